@@ -36,15 +36,21 @@ Engine& Engine::Current() {
     return *current_;
 }
 
-Engine* Engine::CurrentOrNull() { return current_; }
+Engine* Engine::CurrentOrNull() {
+    return current_;
+}
 
-std::string Engine::AssetPath(const std::string& relative) const { return options_.assetDir + "/" + relative; }
+std::string Engine::AssetPath(const std::string& relative) const {
+    return options_.assetDir + "/" + relative;
+}
 
 std::string Engine::DataPath(const std::string& relative) const {
     return (options_.dataDir.empty() ? std::string(".") : options_.dataDir) + "/" + relative;
 }
 
-void Engine::AddFrameHook(FramePhase phase, std::function<void()> hook) { hooks_.emplace_back(phase, std::move(hook)); }
+void Engine::AddFrameHook(FramePhase phase, std::function<void()> hook) {
+    hooks_.emplace_back(phase, std::move(hook));
+}
 
 template <class F>
 void Engine::ForEachLive(F&& f) {

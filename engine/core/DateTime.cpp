@@ -1,7 +1,7 @@
 #include "engine/core/DateTime.h"
 
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <ctime>
 
 namespace engine {
@@ -16,15 +16,31 @@ DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute,
     return d;
 }
 
-static year_month_day Ymd(local_seconds v) { return year_month_day{floor<days>(v)}; }
-static hh_mm_ss<seconds> Hms(local_seconds v) { return hh_mm_ss<seconds>{v - floor<days>(v)}; }
+static year_month_day Ymd(local_seconds v) {
+    return year_month_day{floor<days>(v)};
+}
+static hh_mm_ss<seconds> Hms(local_seconds v) {
+    return hh_mm_ss<seconds>{v - floor<days>(v)};
+}
 
-int DateTime::Year() const { return int(Ymd(value).year()); }
-int DateTime::Month() const { return int(unsigned(Ymd(value).month())); }
-int DateTime::Day() const { return int(unsigned(Ymd(value).day())); }
-int DateTime::Hour() const { return int(Hms(value).hours().count()); }
-int DateTime::Minute() const { return int(Hms(value).minutes().count()); }
-int DateTime::Second() const { return int(Hms(value).seconds().count()); }
+int DateTime::Year() const {
+    return int(Ymd(value).year());
+}
+int DateTime::Month() const {
+    return int(unsigned(Ymd(value).month()));
+}
+int DateTime::Day() const {
+    return int(unsigned(Ymd(value).day()));
+}
+int DateTime::Hour() const {
+    return int(Hms(value).hours().count());
+}
+int DateTime::Minute() const {
+    return int(Hms(value).minutes().count());
+}
+int DateTime::Second() const {
+    return int(Hms(value).seconds().count());
+}
 
 DateTime DateTime::Date() const {
     DateTime d;

@@ -8,7 +8,9 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform; }
+Transform& Component::transform() const {
+    return gameObject_->transform;
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -16,7 +18,9 @@ void Component::SetEnabled(bool enabled) {
     if (auto* e = Engine::CurrentOrNull(); e && awoken_) e->RefreshLiveness(*gameObject_);
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_ && gameObject_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_ && gameObject_->activeInHierarchy();
+}
 
 const TypeInfo& Component::GetType() const {
     static const TypeInfo base{"Component", nullptr, nullptr, {}, {}};
@@ -31,6 +35,8 @@ void Component::StopCoroutine(const Coroutine& routine) {
     if (routine.State()) Engine::Current().routines().Stop(routine.State());
 }
 
-void Component::StopAllCoroutines() { Engine::Current().routines().StopOwnedBy(this); }
+void Component::StopAllCoroutines() {
+    Engine::Current().routines().StopOwnedBy(this);
+}
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/object/Object.h"
 #include "engine/object/Ref.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/routine/Routine.h"
 
 namespace engine {

@@ -151,17 +151,21 @@ Affine2D GameObject::LocalToWorld() const {
 }
 
 Vector3 GameObject::WorldPosition() const {
-    Vector2 p = parent_ ? parent_->LocalToWorld().Apply({transform.localPosition.x, transform.localPosition.y})
-                        : Vector2{transform.localPosition.x, transform.localPosition.y};
+    Vector2 p = parent_
+                    ? parent_->LocalToWorld().Apply({transform.localPosition.x, transform.localPosition.y})
+                    : Vector2{transform.localPosition.x, transform.localPosition.y};
     return {p.x, p.y, transform.localPosition.z};
 }
 
 void GameObject::SetWorldPosition(Vector3 world) {
-    Vector2 local = parent_ ? parent_->LocalToWorld().Inverse().Apply({world.x, world.y}) : Vector2{world.x, world.y};
+    Vector2 local =
+        parent_ ? parent_->LocalToWorld().Inverse().Apply({world.x, world.y}) : Vector2{world.x, world.y};
     transform.localPosition = {local.x, local.y, world.z};
 }
 
-Vector2 GameObject::WorldToLocalPoint(Vector2 world) const { return LocalToWorld().Inverse().Apply(world); }
+Vector2 GameObject::WorldToLocalPoint(Vector2 world) const {
+    return LocalToWorld().Inverse().Apply(world);
+}
 
 bool GameObject::SendMessage(const std::string& method, const MethodArg& arg) {
     for (std::size_t i = 0; i < components_.size(); ++i) {

@@ -113,9 +113,13 @@ void Destroy(GameObject* object);
 void Destroy(Component* component);
 // Copies an object and its subtree under a parent (none: the active scene's root), keeping its
 // local placement; references inside the copy point into the copy.
-inline GameObject* Instantiate(const GameObject& original) { return Instantiate(original, nullptr); }
+inline GameObject* Instantiate(const GameObject& original) {
+    return Instantiate(original, nullptr);
+}
 // A new empty object under a parent, or at the root of the active scene.
-inline GameObject* CreateGameObject(const std::string& name) { return CreateGameObject(name, nullptr); }
+inline GameObject* CreateGameObject(const std::string& name) {
+    return CreateGameObject(name, nullptr);
+}
 // A copy of a tree that belongs to nothing yet; map gets source-to-copy pairs.
 std::unique_ptr<GameObject> CloneTree(const GameObject& original, CloneMap& map);
 // Keeps a root object (and its subtree) across single scene loads.

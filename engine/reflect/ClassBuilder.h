@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/object/Component.h"
 #include "engine/reflect/Fields.h"
+#include "engine/reflect/Reflect.h"
 #include "engine/reflect/Registry.h"
 
 namespace engine {
@@ -43,14 +44,14 @@ public:
     ClassBuilder& Field(const std::string& name, M B::*member) {
         static_assert(std::is_base_of_v<B, T>);
         M T::*p = member;
-        info_.fields.push_back(FieldInfo{
-            name,
-            [p](Component& c, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
-                FieldCodec<M>::Load(static_cast<T&>(c).*p, j, ctx, path);
-            },
-            [p](Component& d, const Component& s, const CloneMap& m) {
-                FieldCodec<M>::Copy(static_cast<T&>(d).*p, static_cast<const T&>(s).*p, m);
-            }});
+        info_.fields.push_back(
+            FieldInfo{name,
+                      [p](Component& c, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
+                          FieldCodec<M>::Load(static_cast<T&>(c).*p, j, ctx, path);
+                      },
+                      [p](Component& d, const Component& s, const CloneMap& m) {
+                          FieldCodec<M>::Copy(static_cast<T&>(d).*p, static_cast<const T&>(s).*p, m);
+                      }});
         return *this;
     }
 
@@ -90,7 +91,6 @@ private:
     TypeInfo& info_;
 };
 
-// The TypeInfo of a class, one per class for the whole process.
 template <class T>
 TypeInfo& TypeOf() {
     static TypeInfo info;
@@ -112,17 +112,3 @@ struct TypeRegistrar {
 };
 
 }  // namespace engine
-
-// In the class body: the type's run-time identity and its description.
-#define ENGINE_COMPONENT(Type)                                                         \
-public:                                                                                \
-    const ::engine::TypeInfo& GetType() const override { return ::engine::TypeOf<Type>(); } \
-    static void Describe(::engine::ClassBuilder<Type>& c);                             \
-                                                                                       \
-private:
-
-// In one source file: registers the class under its name with its base (a registered class or void).
-#define ENGINE_CONCAT_INNER(a, b) a##b
-#define ENGINE_CONCAT(a, b) ENGINE_CONCAT_INNER(a, b)
-#define ENGINE_REGISTER(Type, Base, Name) \
-    static const ::engine::TypeRegistrar<Type, Base> ENGINE_CONCAT(engineRegistrar_, __LINE__){Name};

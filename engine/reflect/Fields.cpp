@@ -12,7 +12,9 @@ void LoadContext::Error(const std::string& jsonPath, const std::string& what) {
 
 namespace detail {
 
-std::string TypeNameOf(const nlohmann::json& j) { return j.type_name(); }
+std::string TypeNameOf(const nlohmann::json& j) {
+    return j.type_name();
+}
 
 bool ReadFloats(const nlohmann::json& j, float* out, int minCount, int maxCount) {
     if (!j.is_array() || static_cast<int>(j.size()) < minCount || static_cast<int>(j.size()) > maxCount)
@@ -46,14 +48,16 @@ void FieldCodec<PersistentCall>::Load(PersistentCall& v, const nlohmann::json& j
         }
     }
     GameObject* self = ctx.self;
-    std::string target = j.contains("target") && j["target"].is_string() ? j["target"].get<std::string>() : "";
+    std::string target =
+        j.contains("target") && j["target"].is_string() ? j["target"].get<std::string>() : "";
     ctx.deferred.push_back([&v, self, target, &ctx, path] {
         GameObject* g = target.empty() ? self : ctx.resolve(target);
         if (!g) return ctx.Error(path + "/target", "no object at \"" + target + "\"");
         v.target = g;
         for (auto& c : g->components())
             if (c->GetType().FindMethod(v.method)) return;
-        ctx.Error(path + "/method", "no component of \"" + g->Path() + "\" has a method \"" + v.method + "\"");
+        ctx.Error(path + "/method",
+                  "no component of \"" + g->Path() + "\" has a method \"" + v.method + "\"");
     });
 }
 
@@ -63,7 +67,8 @@ void PersistentCall::Invoke() const {
         Log::Error("The call of \"" + method + "\" has lost its target");
         return;
     }
-    if (!g->SendMessage(method, arg)) Log::Error("No component of \"" + g->Path() + "\" has a method \"" + method + "\"");
+    if (!g->SendMessage(method, arg))
+        Log::Error("No component of \"" + g->Path() + "\" has a method \"" + method + "\"");
 }
 
 void InvokeAll(const CallList& calls) {

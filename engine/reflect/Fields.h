@@ -35,7 +35,8 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
     static void Load(T& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
-        if (!j.is_number_integer()) return ctx.Error(path, "expected an integer, found " + detail::TypeNameOf(j));
+        if (!j.is_number_integer())
+            return ctx.Error(path, "expected an integer, found " + detail::TypeNameOf(j));
         v = static_cast<T>(j.get<int>());
     }
     static void Copy(T& d, const T& s, const CloneMap&) { d = s; }
@@ -102,7 +103,9 @@ struct FieldCodec<Ref<GameObject>> {
             v = g;
         });
     }
-    static void Copy(Ref<GameObject>& d, const Ref<GameObject>& s, const CloneMap& m) { d = m.Remap(s.Get()); }
+    static void Copy(Ref<GameObject>& d, const Ref<GameObject>& s, const CloneMap& m) {
+        d = m.Remap(s.Get());
+    }
 };
 
 // A component reference: the path of the object that carries it.

@@ -71,7 +71,8 @@ std::string MethodArgText(const MethodArg& arg) {
 
 namespace detail {
 void LogArgMismatch(const std::string& type, const std::string& method, const MethodArg& arg) {
-    Log::Error("Method \"" + method + "\" of " + type + " cannot take the argument \"" + MethodArgText(arg) + "\"");
+    Log::Error("Method \"" + method + "\" of " + type + " cannot take the argument \"" + MethodArgText(arg) +
+               "\"");
 }
 }  // namespace detail
 

@@ -75,7 +75,9 @@ void Until::await_suspend(Routine::Handle h) const {
     s->predicate = predicate;
 }
 
-RoutineScheduler::~RoutineScheduler() { StopAll(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopAll();
+}
 
 Coroutine RoutineScheduler::Start(Component& owner, Routine routine) {
     auto h = routine.Release();

@@ -6,7 +6,9 @@ namespace engine {
 
 Scene::~Scene() = default;
 
-GameObject* Scene::CreateRoot(const std::string& name) { return AddRoot(std::make_unique<GameObject>(name)); }
+GameObject* Scene::CreateRoot(const std::string& name) {
+    return AddRoot(std::make_unique<GameObject>(name));
+}
 
 GameObject* Scene::AddRoot(std::unique_ptr<GameObject> object, int index) {
     GameObject* raw = object.get();

@@ -45,7 +45,8 @@ void ReadComponent(GameObject& g, const json& j, LoadContext& ctx, const std::st
     std::string typeName = j["type"].get<std::string>();
     const TypeInfo* type = TypeRegistry::Get().Find(typeName);
     if (!type) return ctx.Error(path + "/type", "unknown component type \"" + typeName + "\"");
-    if (!type->factory) return ctx.Error(path + "/type", "component type \"" + typeName + "\" cannot be made");
+    if (!type->factory)
+        return ctx.Error(path + "/type", "component type \"" + typeName + "\" cannot be made");
     Component* c = g.AddComponent(type->factory());
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string& key = it.key();
@@ -74,7 +75,8 @@ std::unique_ptr<GameObject> ReadObject(const json& j, LoadContext& ctx, const st
         ctx.Error(path, "expected an object");
         return nullptr;
     }
-    static const char* known[] = {"name", "tag", "active", "pos", "scale", "rot", "size", "pivot", "components", "children"};
+    static const char* known[] = {"name", "tag",  "active", "pos",        "scale",
+                                  "rot",  "size", "pivot",  "components", "children"};
     for (auto it = j.begin(); it != j.end(); ++it) {
         bool ok = false;
         for (auto* k : known) ok = ok || it.key() == k;
@@ -129,7 +131,8 @@ LoadResult LoadObjectsFromJson(const json& doc, const std::string& fileLabel) {
     if (doc.is_object() && doc.contains("objects") && doc["objects"].is_array()) {
         const auto& objs = doc["objects"];
         for (std::size_t i = 0; i < objs.size(); ++i)
-            if (auto g = ReadObject(objs[i], ctx, "/objects/" + std::to_string(i))) result.roots.push_back(std::move(g));
+            if (auto g = ReadObject(objs[i], ctx, "/objects/" + std::to_string(i)))
+                result.roots.push_back(std::move(g));
     } else if (doc.is_object() && doc.contains("object")) {
         if (auto g = ReadObject(doc["object"], ctx, "/object")) result.roots.push_back(std::move(g));
     } else {

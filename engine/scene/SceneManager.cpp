@@ -35,7 +35,9 @@ void SceneManager::UnloadScene(const std::string& name) {
     Log::Warning("Unload of scene \"" + name + "\", which is not loaded");
 }
 
-bool SceneManager::IsLoaded(const std::string& name) const { return GetScene(name) != nullptr; }
+bool SceneManager::IsLoaded(const std::string& name) const {
+    return GetScene(name) != nullptr;
+}
 
 Scene* SceneManager::GetScene(const std::string& name) const {
     for (auto& s : scenes_)
@@ -43,9 +45,13 @@ Scene* SceneManager::GetScene(const std::string& name) const {
     return nullptr;
 }
 
-Scene* SceneManager::ActiveScene() const { return active_; }
+Scene* SceneManager::ActiveScene() const {
+    return active_;
+}
 
-std::string SceneManager::ActiveSceneName() const { return active_ ? active_->name_ : std::string(); }
+std::string SceneManager::ActiveSceneName() const {
+    return active_ ? active_->name_ : std::string();
+}
 
 void SceneManager::ApplyPending() {
     auto requests = std::move(requests_);
@@ -75,7 +81,8 @@ void SceneManager::ApplyPending() {
 
 void SceneManager::Populate(Scene& scene) {
     LoadResult result = LoadObjectsFromFile("Scenes/" + scene.name_ + ".json");
-    if (!result.fileFound) Log::Error("Scene \"" + scene.name_ + "\" not found (Scenes/" + scene.name_ + ".json)");
+    if (!result.fileFound)
+        Log::Error("Scene \"" + scene.name_ + "\" not found (Scenes/" + scene.name_ + ".json)");
     scene.loaded_ = true;
     std::vector<GameObject*> roots;
     for (auto& r : result.roots) roots.push_back(scene.AddRoot(std::move(r)));

@@ -35,7 +35,9 @@ private:
     }
 };
 
-void Recorder::Describe(ClassBuilder<Recorder>& c) { c.Field("label", &Recorder::label); }
+void Recorder::Describe(ClassBuilder<Recorder>& c) {
+    c.Field("label", &Recorder::label);
+}
 ENGINE_REGISTER(Recorder, void, "LifecycleRecorder")
 
 struct LifecycleTest : ::testing::Test {
