@@ -14,9 +14,11 @@ namespace engine {
 namespace detail {
 void LogArgMismatch(const std::string& type, const std::string& method, const MethodArg& arg);
 
+// A binding without an argument passes the parameter type's default, as an unset argument field would.
 template <class P>
 bool ArgAs(const MethodArg& arg, P& out) {
     using D = std::decay_t<P>;
+    if (std::holds_alternative<std::monostate>(arg)) return out = D{}, true;
     if constexpr (std::is_same_v<D, bool>) {
         if (auto* b = std::get_if<bool>(&arg)) return out = *b, true;
         if (auto* i = std::get_if<int>(&arg)) return out = *i != 0, true;
@@ -27,7 +29,6 @@ bool ArgAs(const MethodArg& arg, P& out) {
         if (auto* i = std::get_if<int>(&arg)) return out = static_cast<D>(*i), true;
     } else if constexpr (std::is_same_v<D, std::string>) {
         if (auto* s = std::get_if<std::string>(&arg)) return out = *s, true;
-        if (std::holds_alternative<std::monostate>(arg)) return out = std::string(), true;
     }
     return false;
 }

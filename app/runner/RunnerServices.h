@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace veru {
+
+// The engine services a scenario drives, in one place so the runner reads as the grammar.
+// Each call that cannot be done says why in `error` and returns false / none.
+namespace services {
+
+using PrefValue = std::variant<int, std::string>;
+
+bool SeedPref(const std::string& key, const PrefValue& value, std::string& error);
+std::optional<PrefValue> ReadPref(const std::string& key);
+bool SeedSave(const std::string& key, const nlohmann::json& value, std::string& error);
+std::optional<nlohmann::json> ReadSave(const std::string& key);
+
+bool SetAdvertFill(const std::string& kind, bool filled, std::string& error);
+bool SetSdkFlag(const std::string& name, bool value, std::string& error);
+bool AdvertShowing();
+// How the rewarded video now showing ends: "reward", "close" or "fail".
+bool EndVideo(const std::string& how, std::string& error);
+
+void Press(engine::Vector2 screen);
+void Move(engine::Vector2 screen);
+void Release(engine::Vector2 screen);
+
+engine::GameObject* Select(const std::string& selector, std::string& error);
+engine::Vector2 ScreenPointOf(engine::GameObject& object);
+
+// A ranking server on loopback answering with this rank, or none at all (down).
+class RankServer;
+std::shared_ptr<RankServer> StartRankServer(int rank, std::string& baseUrl, std::string& error);
+// An address on loopback where nothing listens, so requests fail at once as with no network.
+std::string DownServerUrl();
+
+bool Screenshot(const std::string& path, std::string& error);
+
+}  // namespace services
+}  // namespace veru

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/object/GameObject.h"
+#include "engine/reflect/ClassBuilder.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string>* steps = nullptr;
+
+class Sequencer : public Component {
+    ENGINE_COMPONENT(Sequencer)
+public:
+    Routine Chain(std::string tag) {
+        steps->push_back(tag + "0@" + std::to_string(Engine::Current().FrameCount()));
+        co_await Wait(0.5);
+        steps->push_back(tag + "1");
+        co_await Wait(1.0);
+        steps->push_back(tag + "2");
+        ended = Engine::Current().Time();
+    }
+    Routine Throws() {
+        co_await NextFrame();
+        throw std::runtime_error("boom");
+    }
+    Routine AwaitOther(Sequencer* other) {
+        co_await other->StartCoroutine(other->Chain("inner"));
+        steps->push_back("outer-after");
+    }
+    Routine DeactivateSelfThenContinue() {
+        steps->push_back("before");
+        gameObject().SetActive(false);
+        steps->push_back("same-step");  // runs on to its next wait, then stops
+        co_await NextFrame();
+        steps->push_back("never");
+    }
+    double ended = -1;
+};
+void Sequencer::Describe(ClassBuilder<Sequencer>&) {}
+ENGINE_REGISTER(Sequencer, void, "RoutineTestSequencer")
+
+struct RoutineTest : ::testing::Test {
+    std::vector<std::string> log;
+    Engine engine{EngineOptions{.echoLog = false}};
+    Scene* scene = nullptr;
+    void SetUp() override {
+        steps = &log;
+        engine.SetTargetFrameRate(45);
+        scene = engine.scenes().CreateEmpty("T", LoadSceneMode::Single);
+    }
+    void TearDown() override { steps = nullptr; }
+    Sequencer* Make(const std::string& name) { return scene->CreateRoot(name)->AddComponent<Sequencer>(); }
+};
+
+}  // namespace
+
+TEST_F(RoutineTest, RunsToFirstWaitInsideStartAndChainsDeadlinesWithoutDrift) {
+    auto* s = Make("a");
+    engine.RunFrame();
+    s->StartCoroutine(s->Chain("a"));
+    EXPECT_EQ(log, (std::vector<std::string>{"a0@1"}));  // synchronously, inside the call
+    double start = engine.Time();
+    engine.RunFor(2.0);
+    ASSERT_GE(s->ended, 0);
+    // Deadlines count from the previous deadline: the end lies within one frame after 1.5 s.
+    EXPECT_GE(s->ended - start, 1.5 - 1e-9);
+    EXPECT_LT(s->ended - start, 1.5 + 1.0 / 45);
+}
+
+TEST_F(RoutineTest, TwoRoutinesInterleaveOnlyAtTheirWaits) {
+    auto* s = Make("a");
+    s->StartCoroutine(s->Chain("x"));
+    s->StartCoroutine(s->Chain("y"));
+    engine.RunFor(2.0);
+    EXPECT_EQ(log, (std::vector<std::string>{"x0@0", "y0@0", "x1", "y1", "x2", "y2"}));
+}
+
+TEST_F(RoutineTest, DeactivationStopsRoutinesAtTheirNextWait) {
+    auto* s = Make("a");
+    s->StartCoroutine(s->DeactivateSelfThenContinue());
+    engine.RunFor(0.5);
+    EXPECT_EQ(log, (std::vector<std::string>{"before", "same-step"}));
+    // Reactivating does not bring a stopped routine back.
+    s->gameObject().SetActive(true);
+    engine.RunFor(0.5);
+    EXPECT_EQ(log.size(), 2u);
+}
+
+TEST_F(RoutineTest, DestroyedObjectsRoutinesNeverResume) {
+    auto* s = Make("a");
+    s->StartCoroutine(s->Chain("a"));
+    Destroy(&s->gameObject());
+    engine.RunFor(2.0);
+    EXPECT_EQ(log, (std::vector<std::string>{"a0@0"}));
+    EXPECT_EQ(engine.routines().Count(), 0u);
+}
+
+TEST_F(RoutineTest, AwaitingAnotherComponentsRoutineResumesWhenItEnds) {
+    auto* outer = Make("outer");
+    auto* inner = Make("inner");
+    outer->StartCoroutine(outer->AwaitOther(inner));
+    engine.RunFor(2.0);
+    EXPECT_EQ(log, (std::vector<std::string>{"inner0@0", "inner1", "inner2", "outer-after"}));
+}
+
+TEST_F(RoutineTest, StoppingTheAwaitedRoutineLeavesTheWaiterWaiting) {
+    // The inner routine belongs to its own object: deactivating that object ends it, and the
+    // outer routine, which waited for it to end, never goes on.
+    auto* outer = Make("outer");
+    auto* inner = Make("inner");
+    outer->StartCoroutine(outer->AwaitOther(inner));
+    inner->gameObject().SetActive(false);
+    engine.RunFor(2.0);
+    EXPECT_EQ(log, (std::vector<std::string>{"inner0@0"}));
+}
+
+TEST_F(RoutineTest, AnExceptionEndsOnlyItsRoutineAndIsLogged) {
+    auto* s = Make("a");
+    s->StartCoroutine(s->Throws());
+    s->StartCoroutine(s->Chain("ok"));
+    engine.RunFor(2.0);
+    EXPECT_EQ(log.back(), "ok2");
+    bool logged = false;
+    for (auto& l : engine.trace().Lines())
+        logged = logged || (l.kind == "log" && l.details.find("boom") != std::string::npos);
+    EXPECT_TRUE(logged);
+}
+
+TEST_F(RoutineTest, StartOnInactiveObjectIsRefused) {
+    auto* s = Make("a");
+    s->gameObject().SetActive(false);
+    auto c = s->StartCoroutine(s->Chain("a"));
+    EXPECT_TRUE(c.Done());
+    EXPECT_TRUE(log.empty());
+}
