@@ -24,7 +24,8 @@ std::vector<std::string> Collect(const std::vector<std::string>& args) {
         if (fs::is_directory(a)) {
             std::vector<std::string> found;
             for (auto& e : fs::recursive_directory_iterator(a))
-                if (e.is_regular_file() && e.path().extension() == ".scenario") found.push_back(e.path().string());
+                if (e.is_regular_file() && e.path().extension() == ".scenario")
+                    found.push_back(e.path().string());
             std::sort(found.begin(), found.end());
             files.insert(files.end(), found.begin(), found.end());
         } else {

@@ -118,14 +118,17 @@ private:
 
     void Run(const ScenarioLine& line) {
         static const std::map<std::string, void (ScenarioRun::*)()> setup = {
-            {"pref", &ScenarioRun::SetPref}, {"save", &ScenarioRun::SetSave}, {"clock", &ScenarioRun::SetClock},
-            {"sdk", &ScenarioRun::SetSdk},   {"server", &ScenarioRun::SetServer}, {"seed", &ScenarioRun::SetSeed},
+            {"pref", &ScenarioRun::SetPref},     {"save", &ScenarioRun::SetSave},
+            {"clock", &ScenarioRun::SetClock},   {"sdk", &ScenarioRun::SetSdk},
+            {"server", &ScenarioRun::SetServer}, {"seed", &ScenarioRun::SetSeed},
         };
         static const std::map<std::string, void (ScenarioRun::*)()> actions = {
-            {"boot", &ScenarioRun::Boot},   {"stage", &ScenarioRun::GoToStage}, {"scene", &ScenarioRun::GoToScene},
-            {"room", &ScenarioRun::OpenRoom}, {"wait", &ScenarioRun::WaitFor},  {"tap", &ScenarioRun::Tap},
-            {"drag", &ScenarioRun::Drag},   {"back", &ScenarioRun::Back},      {"ad", &ScenarioRun::Advert},
-            {"shot", &ScenarioRun::Shot},   {"expect", &ScenarioRun::Expect},
+            {"boot", &ScenarioRun::Boot},       {"stage", &ScenarioRun::GoToStage},
+            {"scene", &ScenarioRun::GoToScene}, {"room", &ScenarioRun::OpenRoom},
+            {"wait", &ScenarioRun::WaitFor},    {"tap", &ScenarioRun::Tap},
+            {"drag", &ScenarioRun::Drag},       {"back", &ScenarioRun::Back},
+            {"ad", &ScenarioRun::Advert},       {"shot", &ScenarioRun::Shot},
+            {"expect", &ScenarioRun::Expect},
         };
         const std::string& cmd = line.words[0];
         if (auto it = setup.find(cmd); it != setup.end()) {
@@ -311,7 +314,9 @@ private:
             if (!EndingSince([](auto& l) { return l.kind == "clear"; })) Fail("no clear was shown");
         } else if (what == "out") {
             std::string n = std::to_string(IntArg(2));
-            if (!EndingSince([&](auto& l) { return l.kind == "out" && TraceLineMatches(l, {"out", "*", n}); }))
+            if (!EndingSince([&](auto& l) {
+                    return l.kind == "out" && TraceLineMatches(l, {"out", "*", n});
+                }))
                 Fail("out ending " + n + " was not shown");
         } else if (what == "gameover") {
             if (!EndingSince([](auto& l) { return l.kind == "gameover"; })) Fail("no game over was shown");
@@ -372,7 +377,8 @@ private:
         auto& automation = engine::GameAutomation();
         if (!automation.hasItem) Fail("the game offers no item bar yet");
         bool has = automation.hasItem(id);
-        if (has != held) Fail(std::string("item ") + std::to_string(id) + (has ? " is held" : " is not held"));
+        if (has != held)
+            Fail(std::string("item ") + std::to_string(id) + (has ? " is held" : " is not held"));
     }
 
     void ExpectPref() {

@@ -76,10 +76,12 @@ TEST_F(SceneTest, LoadsFieldsReferencesAndCallsAndNamesEveryErrorWithFileAndPath
     std::vector<std::string> want = {
         "Scenes/LoaderDemo.json: /objects/0/components/1/type: unknown component type \"NoSuchType\"",
         "Scenes/LoaderDemo.json: /objects/0/components/2/count: expected a number, found string",
-        "Scenes/LoaderDemo.json: /objects/0/components/2/nosuchfield: unknown field \"nosuchfield\" of LoaderProbe",
+        "Scenes/LoaderDemo.json: /objects/0/components/2/nosuchfield: unknown field \"nosuchfield\" of "
+        "LoaderProbe",
         "Scenes/LoaderDemo.json: /objects/1/bogus: unknown key \"bogus\"",
         "Scenes/LoaderDemo.json: /objects/0/components/2/target: no object at \"Root/Missing\"",
-        "Scenes/LoaderDemo.json: /objects/0/components/2/calls/0/method: no component of \"Root\" has a method "
+        "Scenes/LoaderDemo.json: /objects/0/components/2/calls/0/method: no component of \"Root\" has a "
+        "method "
         "\"NoSuchMethod\"",
     };
     auto errors = Errors();
@@ -90,8 +92,9 @@ TEST_F(SceneTest, MissingAndMalformedSceneFilesAreLoggedNotFatal) {
     engine.scenes().LoadNow("NoSuchScene");
     engine.scenes().LoadNow("Broken");
     auto errors = Errors();
-    EXPECT_NE(std::find(errors.begin(), errors.end(), "Scene \"NoSuchScene\" not found (Scenes/NoSuchScene.json)"),
-              errors.end());
+    EXPECT_NE(
+        std::find(errors.begin(), errors.end(), "Scene \"NoSuchScene\" not found (Scenes/NoSuchScene.json)"),
+        errors.end());
     EXPECT_NE(std::find(errors.begin(), errors.end(), "Scenes/Broken.json: not valid JSON"), errors.end());
     EXPECT_EQ(engine.scenes().ActiveSceneName(), "Broken");
 }
