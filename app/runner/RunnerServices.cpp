@@ -1,6 +1,12 @@
 #include "app/runner/RunnerServices.h"
 
+#include "engine/Engine.h"
+#include "engine/Engine.h"
 #include "engine/object/GameObject.h"
+#include "engine/web/HttpClient.h"
+#include "engine/web/LoopbackHttpServer.h"
+#include "engine/web/HttpClient.h"
+#include "engine/web/LoopbackHttpServer.h"
 
 namespace veru::services {
 
@@ -49,13 +55,25 @@ engine::Vector2 ScreenPointOf(engine::GameObject&) {
     return {};
 }
 
-class RankServer {};
-std::shared_ptr<RankServer> StartRankServer(int, std::string&, std::string& error) {
-    Missing("loopback server", error);
-    return nullptr;
+class RankServer {
+public:
+    explicit RankServer(int rank) : server(engine::LoopbackHttpServer::RankHandler(rank)) {}
+    engine::LoopbackHttpServer server;
+};
+
+std::shared_ptr<RankServer> StartRankServer(int rank, std::string& baseUrl, std::string& error) {
+    auto s = std::make_shared<RankServer>(rank);
+    bool started = rank >= 0 ? s->server.Start() : s->server.StartRefusing();
+    if (!started) {
+        error = "cannot start the ranking server on loopback";
+        return nullptr;
+    }
+    baseUrl = s->server.BaseUrl();
+    return s;
 }
-std::string DownServerUrl() {
-    return "http://127.0.0.1:9";
+
+void KeepRepliesInStep() {
+    engine::Engine::Current().Global<engine::HttpClient>().WaitForRepliesEachFrame(std::chrono::seconds(5));
 }
 
 bool Screenshot(const std::string&, std::string& error) {

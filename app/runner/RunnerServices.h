@@ -38,11 +38,12 @@ void Release(engine::Vector2 screen);
 engine::GameObject* Select(const std::string& selector, std::string& error);
 engine::Vector2 ScreenPointOf(engine::GameObject& object);
 
-// A ranking server on loopback answering with this rank, or none at all (down).
+// A ranking server on loopback answering with this rank; a negative rank: a port that refuses
+// every connection, so requests fail at once as with no network ("server down").
 class RankServer;
 std::shared_ptr<RankServer> StartRankServer(int rank, std::string& baseUrl, std::string& error);
-// An address on loopback where nothing listens, so requests fail at once as with no network.
-std::string DownServerUrl();
+// Web replies land in the frame after their request however fast the machine is.
+void KeepRepliesInStep();
 
 bool Screenshot(const std::string& path, std::string& error);
 

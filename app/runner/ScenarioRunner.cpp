@@ -63,6 +63,7 @@ public:
         eo.echoLog = options.echoLog;
         engine_ = std::make_unique<Engine>(eo);
         if (!options.traceFile.empty()) engine_->trace().OpenFile(options.traceFile);
+        services::KeepRepliesInStep();
     }
 
     ScenarioResult Play() {
@@ -178,8 +179,8 @@ private:
             server_ = services::StartRankServer(IntArg(2), baseUrl, error);
             if (!server_) Fail(error);
         } else if (Arg(1) == "down") {
-            server_.reset();
-            baseUrl = services::DownServerUrl();
+            server_ = services::StartRankServer(-1, baseUrl, error);
+            if (!server_) Fail(error);
         } else {
             Fail("expected \"server rank RANK\" or \"server down\"");
         }
@@ -191,6 +192,11 @@ private:
     void EnsureBooted() {
         if (booted_) return;
         booted_ = true;
+        if (!server_) {
+            std::string error;
+            server_ = services::StartRankServer(-1, serverUrl_, error);
+            if (!server_) Fail(error);
+        }
         auto& automation = engine::GameAutomation();
         if (automation.rankServer) automation.rankServer(serverUrl_);
         if (automation.boot) {
@@ -429,7 +435,7 @@ private:
     TempProfile profile_;
     std::unique_ptr<Engine> engine_;
     std::shared_ptr<services::RankServer> server_;
-    std::string serverUrl_ = services::DownServerUrl();
+    std::string serverUrl_;
     const ScenarioLine* current_ = nullptr;
     bool started_ = false;
     bool booted_ = false;
