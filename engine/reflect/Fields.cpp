@@ -20,7 +20,7 @@ bool ReadFloats(const nlohmann::json& j, float* out, int minCount, int maxCount)
     if (!j.is_array() || static_cast<int>(j.size()) < minCount || static_cast<int>(j.size()) > maxCount)
         return false;
     for (std::size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) return false;
+        if (!j[i].is_number() || !NumberFits<float>(j[i])) return false;
         out[i] = j[i].get<float>();
     }
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
@@ -21,12 +22,36 @@ struct FieldCodec;
 namespace detail {
 std::string TypeNameOf(const nlohmann::json& j);
 bool ReadFloats(const nlohmann::json& j, float* out, int minCount, int maxCount);
+
+// Whether the number converts to T without overflow (an out-of-range conversion is undefined).
+template <class T>
+bool NumberFits(const nlohmann::json& j) {
+    using Limits = std::numeric_limits<T>;
+    if (j.is_number_float()) {
+        double d = j.get<double>();
+        if constexpr (std::is_floating_point_v<T>) {
+            return d >= static_cast<double>(Limits::lowest()) && d <= static_cast<double>(Limits::max());
+        } else {
+            return d >= static_cast<double>(Limits::lowest()) && d < static_cast<double>(Limits::max()) + 1.0;
+        }
+    }
+    if constexpr (std::is_floating_point_v<T>) return true;
+    if (j.is_number_unsigned()) return j.get<std::uint64_t>() <= static_cast<std::uint64_t>(Limits::max());
+    auto n = j.get<std::int64_t>();
+    if constexpr (std::is_signed_v<T>) {
+        return n >= static_cast<std::int64_t>(Limits::min()) &&
+               (sizeof(T) >= sizeof(std::int64_t) || n <= static_cast<std::int64_t>(Limits::max()));
+    } else {
+        return n >= 0 && static_cast<std::uint64_t>(n) <= static_cast<std::uint64_t>(Limits::max());
+    }
+}
 }  // namespace detail
 
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
     static void Load(T& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
         if (!j.is_number()) return ctx.Error(path, "expected a number, found " + detail::TypeNameOf(j));
+        if (!detail::NumberFits<T>(j)) return ctx.Error(path, "number out of range: " + j.dump());
         v = j.get<T>();
     }
     static void Copy(T& d, const T& s, const CloneMap&) { d = s; }

@@ -32,7 +32,11 @@ void ReadTransform(GameObject& g, const json& j, LoadContext& ctx, const std::st
     vec("pivot", 2, 2, [&](int) { g.transform.pivot = {f[0], f[1]}; });
     if (j.contains("rot")) {
         if (j["rot"].is_number()) {
-            g.transform.localEulerAngles.z = j["rot"].get<float>();
+            if (detail::NumberFits<float>(j["rot"])) {
+                g.transform.localEulerAngles.z = j["rot"].get<float>();
+            } else {
+                ctx.Error(path + "/rot", "number out of range");
+            }
         } else {
             vec("rot", 3, 3, [&](int) { g.transform.localEulerAngles = {f[0], f[1], f[2]}; });
         }
@@ -82,7 +86,15 @@ std::unique_ptr<GameObject> ReadObject(const json& j, LoadContext& ctx, const st
         for (auto* k : known) ok = ok || it.key() == k;
         if (!ok) ctx.Error(path + "/" + it.key(), "unknown key \"" + it.key() + "\"");
     }
-    auto g = std::make_unique<GameObject>(j.value("name", std::string("GameObject")));
+    std::string name = "GameObject";
+    if (j.contains("name")) {
+        if (j["name"].is_string()) {
+            name = j["name"].get<std::string>();
+        } else {
+            ctx.Error(path + "/name", "expected a string");
+        }
+    }
+    auto g = std::make_unique<GameObject>(name);
     if (j.contains("tag")) {
         if (j["tag"].is_string()) {
             g->tag = j["tag"].get<std::string>();

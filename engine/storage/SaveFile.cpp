@@ -1,0 +1,231 @@
+#include "engine/storage/SaveFile.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/storage/AtomicFile.h"
+
+namespace engine {
+
+namespace {
+
+// The document wraps the values two levels deep: {"values": {KEY: VALUE}}.
+constexpr int MaxValueDepth = MaxJsonDepth - 2;
+
+AtomicFile StoreFile() {
+    return AtomicFile(Engine::Current().DataPath(SaveFile::FileName), SaveFile::FileName);
+}
+
+std::string TypeName(const OrderedJson& v) {
+    if (v.is_boolean()) return "bool";
+    if (v.is_number_integer()) return "int";
+    if (v.is_number_float()) return "float";
+    if (v.is_string()) return "string";
+    return v.type_name();
+}
+
+void LogMismatch(std::string_view key, const char* expected, const std::string& found) {
+    Log::Error(std::string(SaveFile::FileName) + ": key \"" + std::string(key) + "\": expected " + expected +
+               ", found " + found + "; treated as missing");
+}
+
+// The double whose shortest text is the float's own ("0.1", not "0.100000001490116"), so that the
+// file and the trace read as the value the game saved, and it reads back as the same float.
+double FloatAsStored(float value) {
+    char text[32];
+    auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    double d = value;
+    std::from_chars(text, end, d);
+    return d;
+}
+
+}  // namespace
+
+std::optional<OrderedJson> SaveFile::Parse(std::string_view bytes, std::string* reason) {
+    auto fail = [reason](std::string what) -> std::optional<OrderedJson> {
+        if (reason) *reason = std::move(what);
+        return std::nullopt;
+    };
+    auto doc = ParseJsonDocument(bytes, MaxJsonDepth, reason);
+    if (!doc) return std::nullopt;
+    if (!doc->is_object()) return fail("expected an object");
+    auto version = doc->find("version");
+    if (version == doc->end() || !version->is_number_integer()) return fail("no \"version\"");
+    if (*version != 1) return fail("unknown version " + version->dump());
+    auto stored = doc->find("values");
+    if (stored == doc->end() || !stored->is_object()) return fail("no \"values\" object");
+    for (auto it = stored->begin(); it != stored->end(); ++it)
+        if (auto why = WhyNotStorable(it.value(), MaxValueDepth))
+            return fail("/values/" + it.key() + ": " + *why);
+    return std::move(*stored);
+}
+
+std::string SaveFile::Serialize(const OrderedJson& values) {
+    OrderedJson doc = OrderedJson::object();
+    doc["version"] = 1;
+    doc["values"] = values;
+    return DumpCompact(doc) + "\n";
+}
+
+void SaveFile::EnsureLoaded() {
+    if (loaded_) return;
+    loaded_ = true;
+    AtomicFile file = StoreFile();
+    LoadSource source = file.Load([this](std::string_view bytes, std::string* reason) {
+        auto parsed = Parse(bytes, reason);
+        if (!parsed) return false;
+        values_ = std::move(*parsed);
+        return true;
+    });
+    // A state taken from the kept copy is made the file again.
+    if (source == LoadSource::Backup) WriteFile();
+}
+
+const OrderedJson* SaveFile::FindValue(std::string_view key) {
+    EnsureLoaded();
+    auto it = values_.find(std::string(key));
+    return it == values_.end() ? nullptr : &*it;
+}
+
+bool SaveFile::Exists(std::string_view key) {
+    return FindValue(key) != nullptr;
+}
+
+bool SaveFile::FileExists() {
+    EnsureLoaded();
+    return StoreFile().Exists();
+}
+
+template <>
+std::optional<bool> SaveFile::Load<bool>(std::string_view key) {
+    const OrderedJson* v = FindValue(key);
+    if (!v) return std::nullopt;
+    if (!v->is_boolean()) {
+        LogMismatch(key, "bool", TypeName(*v));
+        return std::nullopt;
+    }
+    return v->get<bool>();
+}
+
+template <>
+std::optional<int> SaveFile::Load<int>(std::string_view key) {
+    const OrderedJson* v = FindValue(key);
+    if (!v) return std::nullopt;
+    if (!v->is_number_integer()) {
+        LogMismatch(key, "int", TypeName(*v));
+        return std::nullopt;
+    }
+    bool fits = v->is_number_unsigned()
+                    ? v->get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                    : v->get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                          v->get<std::int64_t>() <= std::numeric_limits<int>::max();
+    if (!fits) {
+        LogMismatch(key, "int", "an integer out of range (" + v->dump() + ")");
+        return std::nullopt;
+    }
+    return static_cast<int>(v->get<std::int64_t>());
+}
+
+template <>
+std::optional<float> SaveFile::Load<float>(std::string_view key) {
+    const OrderedJson* v = FindValue(key);
+    if (!v) return std::nullopt;
+    if (!v->is_number()) {
+        LogMismatch(key, "float", TypeName(*v));
+        return std::nullopt;
+    }
+    double d = v->get<double>();
+    if (std::fabs(d) > std::numeric_limits<float>::max()) {
+        LogMismatch(key, "float", "a number out of range (" + v->dump() + ")");
+        return std::nullopt;
+    }
+    return static_cast<float>(d);
+}
+
+template <>
+std::optional<std::string> SaveFile::Load<std::string>(std::string_view key) {
+    const OrderedJson* v = FindValue(key);
+    if (!v) return std::nullopt;
+    if (!v->is_string()) {
+        LogMismatch(key, "string", TypeName(*v));
+        return std::nullopt;
+    }
+    return v->get<std::string>();
+}
+
+template <>
+std::optional<OrderedJson> SaveFile::Load<OrderedJson>(std::string_view key) {
+    const OrderedJson* v = FindValue(key);
+    if (!v) return std::nullopt;
+    return *v;
+}
+
+template <>
+std::optional<nlohmann::json> SaveFile::Load<nlohmann::json>(std::string_view key) {
+    const OrderedJson* v = FindValue(key);
+    if (!v) return std::nullopt;
+    return nlohmann::json(*v);
+}
+
+bool SaveFile::Save(std::string_view key, bool value) {
+    return Store(key, OrderedJson(value), true);
+}
+
+bool SaveFile::Save(std::string_view key, int value) {
+    return Store(key, OrderedJson(value), true);
+}
+
+bool SaveFile::Save(std::string_view key, float value) {
+    if (!std::isfinite(value)) {
+        Log::Error(std::string(FileName) + ": key \"" + std::string(key) +
+                   "\": cannot store a float that is not finite");
+        return false;
+    }
+    return Store(key, OrderedJson(FloatAsStored(value)), true);
+}
+
+bool SaveFile::Save(std::string_view key, std::string_view value) {
+    return Store(key, OrderedJson(std::string(value)), true);
+}
+
+bool SaveFile::Save(std::string_view key, const OrderedJson& value) {
+    return Store(key, value, true);
+}
+
+bool SaveFile::Seed(std::string_view key, const OrderedJson& value) {
+    return Store(key, value, false);
+}
+
+bool SaveFile::Store(std::string_view key, OrderedJson value, bool traced) {
+    EnsureLoaded();
+    if (auto why = WhyNotStorable(value, MaxValueDepth)) {
+        Log::Error(std::string(FileName) + ": key \"" + std::string(key) + "\": cannot store " + *why);
+        return false;
+    }
+    if (traced) Engine::Current().trace().Add("save", std::string(key) + " " + DumpCompact(value));
+    values_[std::string(key)] = std::move(value);
+    return WriteFile();
+}
+
+void SaveFile::Delete(std::string_view key) {
+    EnsureLoaded();
+    Engine::Current().trace().Add("save", "delete " + std::string(key));
+    if (values_.erase(std::string(key)) > 0) WriteFile();
+}
+
+bool SaveFile::DeleteFile() {
+    EnsureLoaded();
+    for (auto it = values_.begin(); it != values_.end(); ++it)
+        Engine::Current().trace().Add("save", "delete " + it.key());
+    values_ = OrderedJson::object();
+    return StoreFile().Remove();
+}
+
+bool SaveFile::WriteFile() {
+    return StoreFile().Write(Serialize(values_));
+}
+
+}  // namespace engine
