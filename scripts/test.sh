@@ -7,3 +7,5 @@ scripts/setup.sh
 cmake --preset dev >/dev/null
 cmake --build --preset dev -j "$(nproc)"
 ctest --preset dev
+# A short run of each fuzz target over the file parsers and the scene loader.
+FUZZ_SECONDS="${FUZZ_SECONDS:-10}" scripts/fuzz.sh

@@ -3,6 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/Engine.h"
 #include "engine/object/GameObject.h"
+#include "engine/storage/PreferencesStore.h"
+#include "engine/storage/SaveFile.h"
 #include "engine/web/HttpClient.h"
 #include "engine/web/LoopbackHttpServer.h"
 #include "engine/web/HttpClient.h"
@@ -17,17 +19,33 @@ bool Missing(const char* what, std::string& error) {
 }
 }  // namespace
 
-bool SeedPref(const std::string&, const PrefValue&, std::string& error) {
-    return Missing("preferences store", error);
+bool SeedPref(const std::string& key, const PrefValue& value, std::string&) {
+    auto& prefs = engine::Engine::Current().Global<engine::PreferencesStore>();
+    if (auto* i = std::get_if<int>(&value)) {
+        prefs.SeedInt(key, *i);
+    } else {
+        prefs.SeedString(key, std::get<std::string>(value));
+    }
+    return true;
 }
-std::optional<PrefValue> ReadPref(const std::string&) {
-    return std::nullopt;
+
+std::optional<PrefValue> ReadPref(const std::string& key) {
+    auto value = engine::Engine::Current().Global<engine::PreferencesStore>().Find(key);
+    if (!value) return std::nullopt;
+    if (auto* i = std::get_if<int>(&*value)) return PrefValue{*i};
+    return PrefValue{std::get<std::string>(*value)};
 }
-bool SeedSave(const std::string&, const nlohmann::json&, std::string& error) {
-    return Missing("save file", error);
+
+bool SeedSave(const std::string& key, const nlohmann::json& value, std::string& error) {
+    if (!engine::Engine::Current().Global<engine::SaveFile>().Seed(key, engine::OrderedJson(value))) {
+        error = "the save file refused the value of " + key;
+        return false;
+    }
+    return true;
 }
-std::optional<nlohmann::json> ReadSave(const std::string&) {
-    return std::nullopt;
+
+std::optional<nlohmann::json> ReadSave(const std::string& key) {
+    return engine::Engine::Current().Global<engine::SaveFile>().Load<nlohmann::json>(key);
 }
 
 bool SetAdvertFill(const std::string&, bool, std::string& error) {
