@@ -75,15 +75,16 @@ std::optional<float> OggLength(const std::string& bytes) {
     return static_cast<float>(static_cast<double>(granule) / rate);
 }
 
-std::optional<json> ReadManifest(const AssetCatalog& catalog, const std::string& relative) {
-    auto text = catalog.ReadAssetFile(relative);
+// The named list of a manifest; none when there is no manifest, logged when it is malformed.
+std::optional<json> ReadManifestList(const AssetCatalog& catalog, const std::string& file, const char* key) {
+    auto text = catalog.ReadAssetFile(file);
     if (!text) return std::nullopt;
     json doc = json::parse(*text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        Log::Error(relative + ": not a valid manifest (expected a JSON object)");
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains(key) || !doc[key].is_object()) {
+        Log::Error(file + ": expected {\"" + key + "\": {...}}; nothing listed");
         return std::nullopt;
     }
-    return doc;
+    return doc[key];
 }
 
 }  // namespace
@@ -123,10 +124,8 @@ void AssetCatalog::ReportMissing(const std::string& kind, const std::string& add
 void AssetCatalog::LoadManifests() {
     manifestsLoaded_ = true;
     const std::string spriteFile = "Sprites/manifest.json", clipFile = "Sounds/manifest.json";
-    if (auto doc = ReadManifest(*this, spriteFile); doc && doc->contains("sprites")) {
-        const json& list = (*doc)["sprites"];
-        if (!list.is_object()) Log::Error(spriteFile + ": /sprites: expected an object");
-        for (auto it = list.begin(); list.is_object() && it != list.end(); ++it) {
+    if (auto list = ReadManifestList(*this, spriteFile, "sprites")) {
+        for (auto it = list->begin(); it != list->end(); ++it) {
             const json& v = it.value();
             bool sized = v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number() &&
                          v[0].get<float>() > 0 && v[1].get<float>() > 0;
@@ -137,13 +136,11 @@ void AssetCatalog::LoadManifests() {
                 sized ? Vector2{v[0].get<float>(), v[1].get<float>()} : Vector2{100, 100};
         }
     }
-    if (auto doc = ReadManifest(*this, clipFile); doc && doc->contains("clips")) {
-        const json& list = (*doc)["clips"];
-        if (!list.is_object()) Log::Error(clipFile + ": /clips: expected an object");
-        for (auto it = list.begin(); list.is_object() && it != list.end(); ++it) {
+    if (auto list = ReadManifestList(*this, clipFile, "clips")) {
+        for (auto it = list->begin(); it != list->end(); ++it) {
             const json& v = it.value();
             bool timed = v.is_number() && v.get<float>() > 0;
-            if (!timed)
+            if (!timed && !v.is_null())
                 Log::Error(clipFile + ": /clips/" + it.key() + ": expected a length in seconds; using 1");
             listedClips_[it.key()] = timed ? v.get<float>() : 1.0f;
         }

@@ -18,7 +18,8 @@ namespace engine {
 //     address -> native size [width, height]; a picture lives at assets/Sprites/<address>.png and
 //     its own size (read from the PNG header) wins over the listed one.
 // assets/Sounds/manifest.json    {"clips": {"Sounds/SE/door_gacha": 0.8, ...}}
-//     resource path -> length in seconds; a sound lives at assets/<path>.ogg or .wav.
+//     resource path -> length in seconds (null: 1 s); a sound lives at assets/<path>.ogg or .wav,
+//     whose own length wins.
 // A missing manifest lists nothing; a malformed one is a logged error and lists what it could.
 class AssetCatalog {
 public:
