@@ -67,8 +67,12 @@ void Engine::RunFrame() {
     time_ += deltaTime_;
     ++frameCount_;
     auto runHooks = [this](FramePhase phase) {
-        for (std::size_t i = 0; i < hooks_.size(); ++i)
-            if (hooks_[i].first == phase) hooks_[i].second();
+        // A hook may add hooks (a service made on first use): run a copy, the list may move.
+        for (std::size_t i = 0; i < hooks_.size(); ++i) {
+            if (hooks_[i].first != phase) continue;
+            auto hook = hooks_[i].second;
+            hook();
+        }
     };
 
     runHooks(FramePhase::Input);

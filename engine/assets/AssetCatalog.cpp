@@ -1,0 +1,200 @@
+#include "engine/assets/AssetCatalog.h"
+
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+using json = nlohmann::json;
+
+std::string LastPart(const std::string& address) {
+    auto slash = address.find_last_of('/');
+    return slash == std::string::npos ? address : address.substr(slash + 1);
+}
+
+std::uint32_t ReadBigEndian32(const unsigned char* p) {
+    return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+}
+
+std::uint64_t ReadLittleEndian(const unsigned char* p, int bytes) {
+    std::uint64_t v = 0;
+    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | p[i];
+    return v;
+}
+
+// Width and height from the IHDR chunk that every PNG starts with.
+std::optional<Vector2> PngSize(const std::string& bytes) {
+    static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (bytes.size() < 24) return std::nullopt;
+    auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    if (std::memcmp(p, signature, 8) != 0 || std::memcmp(p + 12, "IHDR", 4) != 0) return std::nullopt;
+    std::uint32_t w = ReadBigEndian32(p + 16), h = ReadBigEndian32(p + 20);
+    if (w == 0 || h == 0) return std::nullopt;
+    return Vector2{static_cast<float>(w), static_cast<float>(h)};
+}
+
+// Length of a RIFF/WAVE file: data size over byte rate.
+std::optional<float> WavLength(const std::string& bytes) {
+    if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0)
+        return std::nullopt;
+    auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    std::uint64_t byteRate = 0;
+    for (std::size_t at = 12; at + 8 <= bytes.size();) {
+        std::uint64_t size = ReadLittleEndian(p + at + 4, 4);
+        if (bytes.compare(at, 4, "fmt ") == 0 && at + 20 <= bytes.size()) {
+            byteRate = ReadLittleEndian(p + at + 16, 4);
+        } else if (bytes.compare(at, 4, "data") == 0) {
+            if (byteRate == 0) return std::nullopt;
+            std::uint64_t available = bytes.size() - (at + 8);
+            return static_cast<float>(static_cast<double>(std::min(size, available)) / byteRate);
+        }
+        at += 8 + size + (size & 1);
+    }
+    return std::nullopt;
+}
+
+// Length of an Ogg Vorbis file: the last page's granule position over the sample rate.
+std::optional<float> OggLength(const std::string& bytes) {
+    auto id = bytes.find("\x01vorbis");
+    if (bytes.compare(0, 4, "OggS") != 0 || id == std::string::npos || id + 16 > bytes.size())
+        return std::nullopt;
+    auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    std::uint64_t rate = ReadLittleEndian(p + id + 12, 4);
+    auto last = bytes.rfind("OggS");
+    if (rate == 0 || last == std::string::npos || last + 14 > bytes.size()) return std::nullopt;
+    std::uint64_t granule = ReadLittleEndian(p + last + 6, 8);
+    if (granule == ~std::uint64_t(0)) return std::nullopt;
+    return static_cast<float>(static_cast<double>(granule) / rate);
+}
+
+// The named list of a manifest; none when there is no manifest, logged when it is malformed.
+std::optional<json> ReadManifestList(const AssetCatalog& catalog, const std::string& file, const char* key) {
+    auto text = catalog.ReadAssetFile(file);
+    if (!text) return std::nullopt;
+    json doc = json::parse(*text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains(key) || !doc[key].is_object()) {
+        Log::Error(file + ": expected {\"" + key + "\": {...}}; nothing listed");
+        return std::nullopt;
+    }
+    return doc[key];
+}
+
+}  // namespace
+
+AssetCatalog& AssetCatalog::Current() {
+    return Engine::Current().Global<AssetCatalog>();
+}
+
+std::optional<std::string> AssetCatalog::ReadAssetFile(const std::string& relative) const {
+    std::ifstream in(Engine::Current().AssetPath(relative), std::ios::binary);
+    if (!in) return std::nullopt;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return ss.str();
+}
+
+bool AssetCatalog::CheckAddress(const std::string& address) {
+    bool ok = !address.empty() && address.front() != '/' && address.find('\\') == std::string::npos &&
+              address.find('\0') == std::string::npos;
+    for (std::size_t start = 0; ok && start <= address.size();) {
+        auto end = address.find('/', start);
+        if (end == std::string::npos) end = address.size();
+        std::string part = address.substr(start, end - start);
+        ok = !part.empty() && part != "." && part != "..";
+        start = end + 1;
+    }
+    if (!ok && reported_.insert("invalid:" + address).second)
+        Log::Error("Asset address \"" + address + "\" is not a relative path");
+    return ok;
+}
+
+void AssetCatalog::ReportMissing(const std::string& kind, const std::string& address) {
+    if (reported_.insert(kind + ":" + address).second) Log::Error(kind + " \"" + address + "\" not found");
+}
+
+void AssetCatalog::LoadManifests() {
+    manifestsLoaded_ = true;
+    const std::string spriteFile = "Sprites/manifest.json", clipFile = "Sounds/manifest.json";
+    if (auto list = ReadManifestList(*this, spriteFile, "sprites")) {
+        for (auto it = list->begin(); it != list->end(); ++it) {
+            const json& v = it.value();
+            bool sized = v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number() &&
+                         v[0].get<float>() > 0 && v[1].get<float>() > 0;
+            if (!sized)
+                Log::Error(spriteFile + ": /sprites/" + it.key() +
+                           ": expected [width, height]; using 100 x 100");
+            listedSprites_[it.key()] =
+                sized ? Vector2{v[0].get<float>(), v[1].get<float>()} : Vector2{100, 100};
+        }
+    }
+    if (auto list = ReadManifestList(*this, clipFile, "clips")) {
+        for (auto it = list->begin(); it != list->end(); ++it) {
+            const json& v = it.value();
+            bool timed = v.is_number() && v.get<float>() > 0;
+            if (!timed && !v.is_null())
+                Log::Error(clipFile + ": /clips/" + it.key() + ": expected a length in seconds; using 1");
+            listedClips_[it.key()] = timed ? v.get<float>() : 1.0f;
+        }
+    }
+}
+
+Sprite AssetCatalog::FindSprite(const std::string& address) {
+    if (auto it = sprites_.find(address); it != sprites_.end()) return it->second;
+    if (!manifestsLoaded_) LoadManifests();
+    Sprite sprite;
+    if (CheckAddress(address)) {
+        std::string relative = "Sprites/" + address + ".png";
+        auto listed = listedSprites_.find(address);
+        if (auto bytes = ReadAssetFile(relative)) {
+            if (auto size = PngSize(*bytes)) {
+                sprite =
+                    Sprite{LastPart(address), address, Engine::Current().AssetPath(relative), *size, false};
+            } else {
+                Log::Error(relative + ": not a PNG picture");
+            }
+        }
+        if (!sprite && listed != listedSprites_.end())
+            sprite = Sprite{LastPart(address), address, "", listed->second, true};
+        if (!sprite) ReportMissing("Sprite", address);
+    }
+    sprites_[address] = sprite;
+    return sprite;
+}
+
+AudioClip AssetCatalog::FindClip(const std::string& path) {
+    if (auto it = clips_.find(path); it != clips_.end()) return it->second;
+    if (!manifestsLoaded_) LoadManifests();
+    AudioClip clip;
+    if (CheckAddress(path)) {
+        auto listed = listedClips_.find(path);
+        for (const char* ending : {".ogg", ".wav"}) {
+            std::string relative = path + ending;
+            auto bytes = ReadAssetFile(relative);
+            if (!bytes) continue;
+            auto length = std::string(ending) == ".ogg" ? OggLength(*bytes) : WavLength(*bytes);
+            if (!length && listed != listedClips_.end()) length = listed->second;
+            if (!length) {
+                Log::Warning(relative + ": length unreadable; taken as 1 s");
+                length = 1.0f;
+            }
+            clip = AudioClip{LastPart(path), path, Engine::Current().AssetPath(relative), *length, false};
+            break;
+        }
+        if (!clip && listed != listedClips_.end())
+            clip = AudioClip{LastPart(path), path, "", listed->second, true};
+        if (!clip) ReportMissing("Sound", path);
+    }
+    clips_[path] = clip;
+    return clip;
+}
+
+}  // namespace engine

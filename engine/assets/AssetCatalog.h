@@ -1,0 +1,47 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "engine/assets/AudioClip.h"
+#include "engine/assets/Sprite.h"
+
+namespace engine {
+
+// Which pictures and sounds the game has, one per engine (Engine::Global). An asset exists when its
+// file is there, or when its manifest lists it (then it is a placeholder until art arrives);
+// anything else is absent, logged once per address.
+//
+// assets/Sprites/manifest.json   {"sprites": {"Sprite/ItemImage/item_3": [150, 150], ...}}
+//     address -> native size [width, height]; a picture lives at assets/Sprites/<address>.png and
+//     its own size (read from the PNG header) wins over the listed one.
+// assets/Sounds/manifest.json    {"clips": {"Sounds/SE/door_gacha": 0.8, ...}}
+//     resource path -> length in seconds (null: 1 s); a sound lives at assets/<path>.ogg or .wav,
+//     whose own length wins.
+// A missing manifest lists nothing; a malformed one is a logged error and lists what it could.
+class AssetCatalog {
+public:
+    static AssetCatalog& Current();
+
+    Sprite FindSprite(const std::string& address);
+    AudioClip FindClip(const std::string& path);
+    // Whole file as bytes from "assets/<relative>"; none when it cannot be read.
+    std::optional<std::string> ReadAssetFile(const std::string& relative) const;
+    // Addresses are relative paths: no leading "/", no "\", no empty, "." or ".." part. Logs once.
+    bool CheckAddress(const std::string& address);
+    // Logs "<kind> "<address>" not found" the first time only.
+    void ReportMissing(const std::string& kind, const std::string& address);
+
+private:
+    void LoadManifests();
+    bool manifestsLoaded_ = false;
+    std::map<std::string, Vector2> listedSprites_;
+    std::map<std::string, float> listedClips_;
+    std::map<std::string, Sprite> sprites_;
+    std::map<std::string, AudioClip> clips_;
+    std::set<std::string> reported_;
+};
+
+}  // namespace engine

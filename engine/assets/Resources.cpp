@@ -1,0 +1,49 @@
+#include "engine/assets/Resources.h"
+
+#include "engine/assets/AssetCatalog.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+std::optional<std::string> Resources::LoadText(const std::string& path) {
+    auto& catalog = AssetCatalog::Current();
+    if (!catalog.CheckAddress(path)) return std::nullopt;
+    for (const char* ending : {".json", ".txt"})
+        if (auto text = catalog.ReadAssetFile(path + ending)) return text;
+    catalog.ReportMissing("Resource", path);
+    return std::nullopt;
+}
+
+std::optional<nlohmann::json> Resources::LoadJson(const std::string& path) {
+    auto text = LoadText(path);
+    if (!text) return std::nullopt;
+    try {
+        return nlohmann::json::parse(*text);
+    } catch (const nlohmann::json::parse_error& e) {
+        Log::Error(path + ": not valid JSON: " + e.what());
+        return std::nullopt;
+    }
+}
+
+Sprite Resources::LoadSprite(const std::string& path) {
+    return AssetCatalog::Current().FindSprite(path);
+}
+
+AudioClip Resources::LoadAudioClip(const std::string& path) {
+    return AssetCatalog::Current().FindClip(path);
+}
+
+void FieldCodec<Sprite>::Load(Sprite& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
+    if (j.is_null()) return void(v = Sprite{});
+    if (!j.is_string()) return ctx.Error(path, "expected a sprite address, found " + detail::TypeNameOf(j));
+    v = Resources::LoadSprite(j.get<std::string>());
+}
+
+void FieldCodec<AudioClip>::Load(AudioClip& v, const nlohmann::json& j, LoadContext& ctx,
+                                 const std::string& path) {
+    if (j.is_null()) return void(v = AudioClip{});
+    if (!j.is_string()) return ctx.Error(path, "expected a sound path, found " + detail::TypeNameOf(j));
+    v = Resources::LoadAudioClip(j.get<std::string>());
+}
+
+}  // namespace engine
