@@ -8,7 +8,7 @@ namespace engine {
 
 class GameObject;
 
-// The root of a piece of UI. A canvas on a root object drives that object's transform so that
+// The root of a UI tree. A canvas on a root object drives that object's transform so that
 // one canvas unit is ScaleFactor() screen pixels: the canvas width matches the screen width
 // (720 units for the shell and scene stages, 1080 for a room), the height follows the screen's
 // aspect. Its origin is the screen centre, so world space is screen pixels everywhere; objects
