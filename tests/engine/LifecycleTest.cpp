@@ -42,7 +42,12 @@ ENGINE_REGISTER(Recorder, void, "LifecycleRecorder")
 
 struct LifecycleTest : ::testing::Test {
     std::vector<std::string> lines;
-    Engine engine{EngineOptions{.echoLog = false}};
+    // Designated initialisers that skip members warn under -Wextra with g++ 12.
+    Engine engine{[] {
+        EngineOptions o;
+        o.echoLog = false;
+        return o;
+    }()};
     Scene* scene = nullptr;
     void SetUp() override {
         journal = &lines;
