@@ -67,8 +67,9 @@ void Engine::RunFrame() {
     time_ += deltaTime_;
     ++frameCount_;
     auto runHooks = [this](FramePhase phase) {
+        // A hook may add hooks (a service made on first use); call a copy, the list may move.
         for (std::size_t i = 0; i < hooks_.size(); ++i)
-            if (hooks_[i].first == phase) hooks_[i].second();
+            if (hooks_[i].first == phase) std::function<void()>(hooks_[i].second)();
     };
 
     runHooks(FramePhase::Input);
