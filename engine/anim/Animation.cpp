@@ -85,6 +85,7 @@ bool Animation::IsPlaying(const std::string& clip) const {
 void Animation::OnEnable() {
     shown_ = true;
     AnimationSystem::Get().Add(this);
+    registered_ = true;
     if (pendingPlay_) {
         std::string clip = *pendingPlay_;
         pendingPlay_.reset();
@@ -97,12 +98,14 @@ void Animation::OnEnable() {
 void Animation::OnDisable() {
     shown_ = false;
     player_.Stop();
-    AnimationSystem::Get().Remove(this);
+    if (registered_) AnimationSystem::Get().Remove(this);
+    registered_ = false;
 }
 
 void Animation::OnDestroy() {
     shown_ = false;
-    if (auto* e = Engine::CurrentOrNull()) e->Global<AnimationSystem>().Remove(this);
+    if (registered_) AnimationSystem::Get().Remove(this);
+    registered_ = false;
 }
 
 void Animation::Tick(double now) {

@@ -44,6 +44,7 @@ private:
     std::string loadedName_;
     std::optional<std::string> pendingPlay_;
     bool shown_ = false;
+    bool registered_ = false;  // in the animation system's list
     StatePlayer player_;
 };
 

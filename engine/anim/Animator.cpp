@@ -70,16 +70,19 @@ void Animator::OnEnable() {
     shown_ = true;
     ShowReset(ClockNow());
     AnimationSystem::Get().Add(this);
+    registered_ = true;
 }
 
 void Animator::OnDisable() {
     shown_ = false;
-    AnimationSystem::Get().Remove(this);
+    if (registered_) AnimationSystem::Get().Remove(this);
+    registered_ = false;
 }
 
 void Animator::OnDestroy() {
     shown_ = false;
-    if (auto* e = Engine::CurrentOrNull()) e->Global<AnimationSystem>().Remove(this);
+    if (registered_) AnimationSystem::Get().Remove(this);
+    registered_ = false;
 }
 
 void Animator::Play(const std::string& stateName) {

@@ -52,6 +52,7 @@ private:
     int current_ = -1;
     unsigned generation_ = 0;
     bool shown_ = false;
+    bool registered_ = false;  // in the animation system's list
     StatePlayer player_;
 };
 

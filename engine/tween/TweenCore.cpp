@@ -249,6 +249,20 @@ int TweenCore::KillMatching(const Object* object, bool completeIt) {
     return n;
 }
 
+void TweenCore::Release() {
+    onStart = nullptr;
+    onUpdate = nullptr;
+    onComplete = nullptr;
+    callback = nullptr;
+    read = nullptr;
+    write = nullptr;
+    prepare = nullptr;
+    auto held = std::move(items);
+    items.clear();
+    order_.clear();
+    for (auto& it : held) it.node->Release();
+}
+
 bool TweenCore::ContainsNode(const TweenCore* node) const {
     if (node == this) return true;
     for (auto& it : items)

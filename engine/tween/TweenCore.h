@@ -72,6 +72,9 @@ public:
     // object also matches tweens of its components). Returns how many were killed.
     int KillMatching(const Object* object, bool completeIt);
     bool ContainsNode(const TweenCore* node) const;
+    // Drops the callbacks and items of a node that has ended, so that a callback holding a handle
+    // to its own tween leaves no cycle behind.
+    void Release();
 
 private:
     void AdvanceInner(double p);

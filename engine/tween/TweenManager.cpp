@@ -28,7 +28,16 @@ void TweenManager::Update() {
         if (t->nested || !t->Alive()) continue;
         t->Advance(now - t->startTime);
     }
-    std::erase_if(roots_, [](const std::shared_ptr<TweenCore>& t) { return t->nested || !t->Alive(); });
+    std::erase_if(roots_, [](const std::shared_ptr<TweenCore>& t) {
+        if (t->nested) return true;
+        if (t->Alive()) return false;
+        t->Release();
+        return true;
+    });
+}
+
+TweenManager::~TweenManager() {
+    for (auto& t : roots_) t->Release();
 }
 
 int TweenManager::KillTweensOf(const Object* target, bool complete) {

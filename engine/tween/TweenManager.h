@@ -13,6 +13,7 @@ class TweenCore;
 class TweenManager {
 public:
     TweenManager();
+    ~TweenManager();
     TweenManager(const TweenManager&) = delete;
     TweenManager& operator=(const TweenManager&) = delete;
 

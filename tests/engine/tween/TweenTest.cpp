@@ -267,3 +267,56 @@ TEST_F(TweenTest, WorldMoveAndShortRotation) {
     EXPECT_NEAR(child->transform.localPosition.x, 100, 1e-3f);
     EXPECT_NEAR(child->transform.localEulerAngles.z, 370, 1e-3f);
 }
+
+TEST_F(TweenTest, SequenceLoopsReplayTheirItemsAndCallbacks) {
+    engine.SetTargetFrameRate(50);
+    auto build = [&](LoopType type) {
+        obj->transform.localPosition = {};
+        notes.clear();
+        return Tween::Sequence()
+            .Append(Tween::LocalMoveX(obj, 10, 0.2f))
+            .Append(Tween::LocalMoveY(obj, 5, 0.2f))
+            .InsertCallback(0.1f, Note("tick"))
+            .SetLoops(2, type);
+    };
+    Tween restart = build(LoopType::Restart);
+    engine.RunFor(0.5);  // second pass, 0.1 s in: x half way again, y rewound to its start
+    EXPECT_NEAR(obj->transform.localPosition.x, 5, 1e-3f);
+    EXPECT_EQ(obj->transform.localPosition.y, 0);
+    engine.RunFor(0.4);
+    EXPECT_FALSE(restart.IsActive());
+    EXPECT_EQ(obj->transform.localPosition.y, 5);
+    EXPECT_EQ(notes, (std::vector<std::string>{"tick@5", "tick@25"}));
+
+    Tween yoyo = build(LoopType::Yoyo);
+    engine.RunFor(0.5);  // on the way back, 0.3 s along the timeline
+    EXPECT_EQ(obj->transform.localPosition.x, 10);
+    EXPECT_NEAR(obj->transform.localPosition.y, 2.5f, 1e-3f);
+    engine.RunFor(0.4);
+    EXPECT_FALSE(yoyo.IsActive());
+    EXPECT_EQ(obj->transform.localPosition.x, 0);
+    EXPECT_EQ(obj->transform.localPosition.y, 0);
+    EXPECT_EQ(notes, (std::vector<std::string>{"tick@50", "tick@81"}));
+
+    // Completing a sequence at once plays out what is left of it.
+    Tween rest = build(LoopType::Restart);
+    engine.RunFrame();
+    rest.Kill(true);
+    EXPECT_EQ(obj->transform.localPosition.x, 10);
+    EXPECT_EQ(obj->transform.localPosition.y, 5);
+    EXPECT_EQ(notes.size(), 2u);
+}
+
+TEST_F(TweenTest, ATweenHoldingItsOwnHandleIsFreedWhenItEnds) {
+    std::weak_ptr<TweenCore> watch;
+    {
+        Tween t = Tween::LocalMoveX(obj, 1, 0.1f);
+        t.OnComplete([t] { (void)t.IsActive(); });
+        watch = t.Core();
+        Tween forever = Tween::LocalMoveY(obj, 1, 0.1f).SetLoops(-1);
+        forever.OnUpdate([forever] {});
+    }
+    engine.RunFor(0.2);
+    EXPECT_TRUE(watch.expired());
+    // The endless one is freed with the engine (the leak checker of the sanitizer build sees it).
+}
