@@ -127,7 +127,9 @@ public:
     void StopAll();
     // The time the running routine stands at (the deadline it woke for), or `now` outside routines.
     // Tweens and animation states started from a routine count from it, so chains keep in step.
-    double LocalTime(double now) const { return running_ && running_->timeBase < now ? running_->timeBase : now; }
+    double LocalTime(double now) const {
+        return running_ && running_->timeBase < now ? running_->timeBase : now;
+    }
 
 private:
     void Resume(const std::shared_ptr<RoutineState>& s, double now);

@@ -216,17 +216,22 @@ Tween& Tween::OnComplete(std::function<void()> fn) {
     return *this;
 }
 
-bool Tween::CanNest(const Tween& child, const char* op) const {
+bool Tween::Editable(const char* op) const {
     if (!core_) return false;
-    std::string what = std::string("Sequence ") + op + ": ";
     if (core_->kind != TweenKind::Sequence) {
-        Log::Error(what + "the tween is not a sequence");
+        Log::Error(std::string("Sequence ") + op + ": the tween is not a sequence");
         return false;
     }
     if (core_->started) {
-        Log::Error(what + "the sequence has already started");
+        Log::Error(std::string("Sequence ") + op + ": the sequence has already started");
         return false;
     }
+    return true;
+}
+
+bool Tween::CanNest(const Tween& child, const char* op) const {
+    if (!Editable(op)) return false;
+    std::string what = std::string("Sequence ") + op + ": ";
     if (!child.core_) return false;  // a tween on no object: already reported
     if (child.core_->started || child.core_->nested || !child.core_->Alive()) {
         Log::Error(what + "the tween has started or belongs to another sequence");
@@ -267,13 +272,12 @@ Tween& Tween::Insert(float at, Tween tween) {
 }
 
 Tween& Tween::AppendInterval(float seconds) {
-    if (core_ && core_->kind == TweenKind::Sequence && !core_->started)
-        core_->duration += std::max(seconds, 0.0f);
+    if (Editable("AppendInterval")) core_->duration += std::max(seconds, 0.0f);
     return *this;
 }
 
 Tween& Tween::PrependInterval(float seconds) {
-    if (!core_ || core_->kind != TweenKind::Sequence || core_->started) return *this;
+    if (!Editable("PrependInterval")) return *this;
     float s = std::max(seconds, 0.0f);
     for (auto& it : core_->items) it.at += s;
     core_->lastInsert += s;
@@ -286,10 +290,7 @@ Tween& Tween::AppendCallback(std::function<void()> fn) {
 }
 
 Tween& Tween::InsertCallback(float at, std::function<void()> fn) {
-    if (!core_ || core_->kind != TweenKind::Sequence || core_->started) {
-        if (core_) Log::Error("Sequence callback: not a sequence, or it has already started");
-        return *this;
-    }
+    if (!Editable("InsertCallback")) return *this;
     auto node = std::make_shared<TweenCore>();
     node->kind = TweenKind::Callback;
     node->nested = true;

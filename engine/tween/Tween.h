@@ -75,6 +75,7 @@ public:
     const std::shared_ptr<TweenCore>& Core() const { return core_; }
 
 private:
+    bool Editable(const char* op) const;
     bool CanNest(const Tween& child, const char* op) const;
     void Place(double at, Tween tween, bool updatesLast);
     std::shared_ptr<TweenCore> core_;
