@@ -94,13 +94,13 @@ void TweenCore::AdvanceInner(double p) {
     LoopPoint lp = Locate(q, duration, LoopCount());
     if (loop < lp.loop) {
         if (kind == TweenKind::Sequence) {
-            int passes = 0;
+            // A very short loop skips passes beyond the cap (an even number, keeping the direction).
+            int skip = lp.loop - loop - kMaxLoopPasses;
+            if (skip > 0) loop += skip - skip % 2;
             while (loop < lp.loop) {
                 // Finish the loop being left: its remaining callbacks fire, its items end.
-                if (passes++ < kMaxLoopPasses) {
-                    SequenceTo(Backward() ? 0.0 : duration);
-                    if (!Alive()) return;
-                }
+                SequenceTo(Backward() ? 0.0 : duration);
+                if (!Alive()) return;
                 BeginLoop(loop + 1);
             }
         } else {
