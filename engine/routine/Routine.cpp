@@ -93,7 +93,7 @@ Coroutine RoutineScheduler::Start(Component& owner, Routine routine) {
     s->owner = &owner;
     s->ownerKey = &owner;
     s->id = nextId_++;
-    s->timeBase = Now();
+    s->timeBase = LocalTime(Now());  // started from a routine: in step with it
     routines_.push_back(s);
     Resume(s, Now());
     return Coroutine(s);
@@ -131,7 +131,10 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& s, double now
     s->kind = WaitKind::None;
     s->predicate = nullptr;
     s->child.reset();
+    RoutineState* outer = running_;
+    running_ = s.get();
     s->handle.resume();
+    running_ = outer;
     s->running = false;
     if (s->cancelled || s->handle.done()) Finish(s, now);
 }

@@ -125,6 +125,11 @@ public:
     void RunFixedPass(double now, long long fixedStep);
     std::size_t Count() const { return routines_.size(); }
     void StopAll();
+    // The time the running routine stands at (the deadline it woke for), or `now` outside routines.
+    // Tweens and animation states started from a routine count from it, so chains keep in step.
+    double LocalTime(double now) const {
+        return running_ && running_->timeBase < now ? running_->timeBase : now;
+    }
 
 private:
     void Resume(const std::shared_ptr<RoutineState>& s, double now);
@@ -132,6 +137,7 @@ private:
     void Compact();
     std::vector<std::shared_ptr<RoutineState>> routines_;
     unsigned long long nextId_ = 1;
+    RoutineState* running_ = nullptr;
 };
 
 }  // namespace engine

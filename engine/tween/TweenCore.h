@@ -1,0 +1,96 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+#include "engine/tween/Ease.h"
+
+namespace engine {
+
+enum class LoopType { Restart, Yoyo, Incremental };
+enum class TweenKind { Value, Sequence, Callback };
+
+// Up to four channels of a tweened value (x, y, z of a vector; one float).
+using TweenValue = std::array<float, 4>;
+
+// One node of a tween timeline: a value tween, a sequence of nodes, or a callback in a sequence.
+// A node moves along positions in seconds from its start, delay and loops included; TweenManager
+// moves the roots by the engine clock, a sequence moves its items. Callbacks may kill or create
+// tweens: every step checks that the node is still alive after calling out.
+class TweenCore {
+public:
+    TweenKind kind = TweenKind::Value;
+    // Tweens that act on an object end quietly once it is destroyed.
+    Ref<Object> target;
+    Ref<GameObject> targetObject;  // the object itself, or the one that carries the target component
+    bool hasTarget = false;
+    int group = 0;         // kind of a hashtable tween (move, rotate): the newer replaces the older
+    double startTime = 0;  // roots: the clock time of position 0
+    float delay = 0;
+    float duration = 0;  // one loop; a sequence's is the length of its timeline
+    int loops = 1;       // -1: forever
+    LoopType loopType = LoopType::Restart;
+    Ease ease = Ease::Linear;
+    std::function<void()> onStart, onUpdate, onComplete;
+
+    // Value tweens: the channels in `mask` go from the value read at the start to `to`.
+    unsigned mask = 0;
+    TweenValue from{}, to{};
+    std::function<TweenValue()> read;
+    std::function<void(const TweenValue&, unsigned mask)> write;
+    std::function<void(TweenCore&)> prepare;  // adjusts `to` once `from` is known
+
+    // Sequences.
+    struct Item {
+        double at = 0;
+        std::shared_ptr<TweenCore> node;
+    };
+    std::vector<Item> items;
+    double lastInsert = 0;
+
+    std::function<void()> callback;  // callback nodes
+
+    bool started = false;
+    bool complete = false;
+    bool killed = false;
+    bool nested = false;  // an item of a sequence, no longer a root
+    int loop = 0;
+
+    bool Alive() const { return !killed && !complete; }
+    bool Infinite() const { return loops < 0; }
+    // Delay and every loop; forever for infinite loops.
+    double FullDuration() const;
+    // Moves forward to position p (seconds from the node's start, its delay included).
+    void Advance(double p);
+    // Ends the node: with its end values and completion when `completeIt`, else quietly.
+    void Kill(bool completeIt);
+    // Kills this node, or the items inside it, that act on `object` (an object or a component; an
+    // object also matches tweens of its components). Returns how many were killed.
+    int KillMatching(const Object* object, bool completeIt);
+    bool ContainsNode(const TweenCore* node) const;
+    // Drops the callbacks and items of a node that has ended, so that a callback holding a handle
+    // to its own tween leaves no cycle behind.
+    void Release();
+
+private:
+    void AdvanceInner(double p);
+    void Begin();
+    void Apply(double fraction);
+    void SequenceTo(double pos);
+    void BeginLoop(int newLoop);
+    void ResetItems();
+    // Puts values where position p has them, without callbacks (rewinds and backward passes).
+    void Seek(double p);
+    bool Backward() const { return loopType == LoopType::Yoyo && loop % 2 == 1; }
+    bool TargetLost() const { return hasTarget && !target; }
+    int LoopCount() const { return loops < 0 ? -1 : (loops == 0 ? 1 : loops); }
+    bool busy_ = false;
+    bool completeRequested_ = false;
+    std::vector<std::size_t> order_;  // items by position
+};
+
+}  // namespace engine

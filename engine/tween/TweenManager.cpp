@@ -1,0 +1,67 @@
+#include "engine/tween/TweenManager.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/tween/TweenCore.h"
+
+namespace engine {
+
+TweenManager::TweenManager() {
+    Engine::Current().AddFrameHook(FramePhase::Animate, [this] { Update(); });
+}
+
+TweenManager& TweenManager::Get() {
+    return Engine::Current().Global<TweenManager>();
+}
+
+void TweenManager::Add(std::shared_ptr<TweenCore> tween) {
+    if (tween) roots_.push_back(std::move(tween));
+}
+
+void TweenManager::Update() {
+    double now = Engine::Current().Time();
+    // Tweens made by callbacks during this pass wait for the next frame.
+    std::size_t n = roots_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        std::shared_ptr<TweenCore> t = roots_[i];
+        if (t->nested || !t->Alive()) continue;
+        t->Advance(now - t->startTime);
+    }
+    std::erase_if(roots_, [](const std::shared_ptr<TweenCore>& t) {
+        if (t->nested) return true;
+        if (t->Alive()) return false;
+        t->Release();
+        return true;
+    });
+}
+
+TweenManager::~TweenManager() {
+    for (auto& t : roots_) t->Release();
+}
+
+int TweenManager::KillTweensOf(const Object* target, bool complete) {
+    if (!target) return 0;
+    int n = 0;
+    for (std::size_t i = 0; i < roots_.size(); ++i) {
+        std::shared_ptr<TweenCore> t = roots_[i];
+        if (!t->nested) n += t->KillMatching(target, complete);
+    }
+    return n;
+}
+
+void TweenManager::KillGroup(const Object* object, int group, const TweenCore* keep, bool startedOnly) {
+    for (std::size_t i = 0; i < roots_.size(); ++i) {
+        std::shared_ptr<TweenCore> t = roots_[i];
+        if (t.get() != keep && !t->nested && t->Alive() && (t->started || !startedOnly) &&
+            t->group == group && t->targetObject.Get() == object)
+            t->Kill(false);
+    }
+}
+
+std::size_t TweenManager::Count() const {
+    return static_cast<std::size_t>(
+        std::count_if(roots_.begin(), roots_.end(), [](const auto& t) { return !t->nested && t->Alive(); }));
+}
+
+}  // namespace engine
