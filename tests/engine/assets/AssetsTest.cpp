@@ -43,7 +43,7 @@ struct AssetsTest : ::testing::Test {
         folder.Write("Data/Broken.json", R"([{"id": 1},)");
         folder.Write("Prefabs/Coin.json", R"({"object": {"name": "Coin", "pos": [3, 4]}})");
         engine = std::make_unique<Engine>(
-            EngineOptions{.assetDir = folder.path(), .dataDir = folder.path(), .echoLog = false});
+            EngineOptions{.assetDir = folder.Path(), .dataDir = folder.Path(), .echoLog = false});
     }
 
     std::vector<std::string> Logged() const {
@@ -134,7 +134,7 @@ TEST_F(AssetsTest, MalformedManifestsAreLoggedAndArtStillFound) {
     folder.Write("Sounds/manifest.json", R"({"clips": {"Sounds/SE/listed": "long"}})");
     engine.reset();
     engine = std::make_unique<Engine>(
-        EngineOptions{.assetDir = folder.path(), .dataDir = folder.path(), .echoLog = false});
+        EngineOptions{.assetDir = folder.Path(), .dataDir = folder.Path(), .echoLog = false});
 
     EXPECT_TRUE(Resources::LoadSprite("Icons/withArt"));
     EXPECT_FALSE(Resources::LoadSprite("Icons/listed"));

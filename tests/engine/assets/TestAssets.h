@@ -6,32 +6,7 @@
 #include <random>
 #include <string>
 
-// A folder of its own under the system's temporary folder, removed with the object.
-class TempFolder {
-public:
-    TempFolder() {
-        std::random_device rd;
-        path_ = std::filesystem::temp_directory_path() /
-                ("veru-test-" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    std::string path() const { return path_.string(); }
-    void Write(const std::string& relative, const std::string& bytes) const {
-        auto file = path_ / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << bytes;
-    }
-
-private:
-    std::filesystem::path path_;
-};
+#include "tests/TempFolder.h"
 
 // Just the part of a PNG the asset catalogue reads: signature and header chunk.
 inline std::string PngHeader(std::uint32_t w, std::uint32_t h) {

@@ -109,7 +109,7 @@ TEST_F(AudioSourceTest, PlayReplacesTheClipAndStopEndsEverything) {
 TEST(SdlAudioBackendTest, NoDeviceMeansOneWarningAndSilence) {
     TempFolder folder;
     folder.Write("beep.wav", SilentWav(0.1));
-    AudioClip clip{"beep", "Sounds/beep", folder.path() + "/beep.wav", 0.1f, false};
+    AudioClip clip{"beep", "Sounds/beep", folder.Path() + "/beep.wav", 0.1f, false};
     Engine engine{EngineOptions{.assetDir = "", .dataDir = "", .echoLog = false}};
     for (const char* driver : {"no-such-driver", "dummy"}) {
         SCOPED_TRACE(driver);

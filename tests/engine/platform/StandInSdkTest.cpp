@@ -62,7 +62,7 @@ struct StandInSdkTest : ::testing::Test {
         sdk = nullptr;
         engine.reset();
         engine = std::make_unique<Engine>(
-            EngineOptions{.assetDir = assets.path(), .dataDir = data.path(), .echoLog = false});
+            EngineOptions{.assetDir = assets.Path(), .dataDir = data.Path(), .echoLog = false});
         engine->SetTargetFrameRate(50);
         sdk = &StandInSdk::Current();
         sdkObject = Platform::CallStatic(StandInSdk::SdkClass, "get").Object();

@@ -5,7 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/storage/AtomicFile.h"
-#include "tests/engine/storage/TempFolder.h"
+#include "tests/TempFolder.h"
 
 using engine::AtomicFile;
 using engine::FileStatus;

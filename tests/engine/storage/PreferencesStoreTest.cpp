@@ -7,7 +7,7 @@
 
 #include "engine/Engine.h"
 #include "engine/storage/PreferencesStore.h"
-#include "tests/engine/storage/TempFolder.h"
+#include "tests/TempFolder.h"
 
 using engine::Engine;
 using engine::PreferencesStore;

@@ -9,7 +9,7 @@
 
 #include "engine/Engine.h"
 #include "engine/storage/SaveFile.h"
-#include "tests/engine/storage/TempFolder.h"
+#include "tests/TempFolder.h"
 
 using engine::Engine;
 using engine::OrderedJson;

@@ -12,7 +12,7 @@
 class TempFolder {
 public:
     TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "veru-storage-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "veru-test-XXXXXX").string();
         if (char* made = ::mkdtemp(pattern.data())) path_ = made;
     }
     ~TempFolder() {
@@ -31,6 +31,13 @@ public:
         options.dataDir = dataDir;
         options.echoLog = false;
         return options;
+    }
+
+    // Writes a file below the folder, making the folders on the way.
+    void Write(const std::string& relative, const std::string& bytes) const {
+        auto file = std::filesystem::path(path_) / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << bytes;
     }
 
     static std::string ReadFile(const std::string& path) {
