@@ -1,12 +1,16 @@
 #include "app/runner/RunnerServices.h"
 
-#include "engine/Engine.h"
+#include <map>
+
 #include "engine/Engine.h"
 #include "engine/object/GameObject.h"
+#include "engine/platform/StandInSdk.h"
 #include "engine/storage/PreferencesStore.h"
 #include "engine/storage/SaveFile.h"
-#include "engine/web/HttpClient.h"
-#include "engine/web/LoopbackHttpServer.h"
+#include "engine/testing/Automation.h"
+#include "engine/ui/PointerInput.h"
+#include "engine/ui/UiGeometry.h"
+#include "engine/ui/UiQueries.h"
 #include "engine/web/HttpClient.h"
 #include "engine/web/LoopbackHttpServer.h"
 
@@ -48,29 +52,109 @@ std::optional<nlohmann::json> ReadSave(const std::string& key) {
     return engine::Engine::Current().Global<engine::SaveFile>().Load<nlohmann::json>(key);
 }
 
-bool SetAdvertFill(const std::string&, bool, std::string& error) {
-    return Missing("stand-in SDK", error);
+namespace {
+engine::StandInSdk& Sdk() {
+    return engine::Engine::Current().Global<engine::StandInSdk>();
 }
-bool SetSdkFlag(const std::string&, bool, std::string& error) {
-    return Missing("stand-in SDK", error);
+engine::PointerInput& Pointer() {
+    return engine::Engine::Current().Global<engine::PointerInput>();
 }
+}  // namespace
+
+bool SetAdvertFill(const std::string& kind, bool filled, std::string& error) {
+    static const std::map<std::string, engine::AdKind> kinds = {
+        {"video", engine::AdKind::Video},
+        {"interstitial", engine::AdKind::Interstitial},
+        {"banner", engine::AdKind::Banner},
+    };
+    auto it = kinds.find(kind);
+    if (it == kinds.end()) {
+        error = "expected sdk video, interstitial, banner or flag, found \"" + kind + "\"";
+        return false;
+    }
+    Sdk().SetFill(it->second, filled);
+    return true;
+}
+
+bool SetSdkFlag(const std::string& name, bool value, std::string&) {
+    Sdk().SetFlag(name, value);
+    return true;
+}
+
 bool AdvertShowing() {
+    return Sdk().IsShowingAdvert();
+}
+
+bool EndVideo(const std::string& how, std::string& error) {
+    auto& sdk = Sdk();
+    if (!sdk.IsShowingVideo()) {
+        error = "no rewarded video is showing";
+        return false;
+    }
+    if (how == "reward") return sdk.Reward();
+    if (how == "close") return sdk.Close();
+    if (how == "fail") return sdk.Fail();
+    error = "expected ad reward, ad close or ad fail";
     return false;
 }
-bool EndVideo(const std::string&, std::string& error) {
-    return Missing("stand-in SDK", error);
+
+// A showing advert covers the game: the press reaches nothing under it.
+void Press(engine::Vector2 screen) {
+    Pointer().SetCovered(AdvertShowing());
+    Pointer().Press(screen);
+}
+void Move(engine::Vector2 screen) {
+    Pointer().Move(screen);
+}
+void Release(engine::Vector2 screen) {
+    Pointer().Release(screen);
 }
 
-void Press(engine::Vector2) {}
-void Move(engine::Vector2) {}
-void Release(engine::Vector2) {}
-
-engine::GameObject* Select(const std::string&, std::string& error) {
-    Missing("selectors", error);
-    return nullptr;
+engine::GameObject* Select(const std::string& selector, std::string& error) {
+    auto colon = selector.find(':');
+    if (colon == std::string::npos) {
+        error = "a selector is name:, path:, tag:, handler: or accepts:, found \"" + selector + "\"";
+        return nullptr;
+    }
+    std::string kind = selector.substr(0, colon), value = selector.substr(colon + 1);
+    engine::GameObject* found = nullptr;
+    if (kind == "name") {
+        found = engine::FindObjectByName(value);
+    } else if (kind == "path") {
+        found = engine::FindObjectByPath(value);
+    } else if (kind == "tag") {
+        found = engine::FindWithTag(value);
+    } else if (kind == "handler") {
+        auto open = value.find('(');
+        if (open != std::string::npos && value.back() == ')') {
+            std::string arg = value.substr(open + 1, value.size() - open - 2);
+            found = engine::FindClickHandler(value.substr(0, open), engine::MethodArg{arg});
+        } else {
+            found = engine::FindClickHandler(value);
+        }
+    } else if (kind == "accepts") {
+        auto& automation = engine::GameAutomation();
+        char* end = nullptr;
+        long id = std::strtol(value.c_str(), &end, 10);
+        if (*end != '\0' || value.empty()) {
+            error = "accepts: takes an item id, found \"" + value + "\"";
+            return nullptr;
+        }
+        if (!automation.dropTargetFor) {
+            error = "the game offers no drop targets yet";
+            return nullptr;
+        }
+        found = automation.dropTargetFor(static_cast<int>(id));
+    } else {
+        error = "unknown selector kind \"" + kind + "\"";
+        return nullptr;
+    }
+    if (!found) error = "no active object matches " + selector;
+    return found;
 }
-engine::Vector2 ScreenPointOf(engine::GameObject&) {
-    return {};
+
+engine::Vector2 ScreenPointOf(engine::GameObject& object) {
+    return engine::ScreenPointOf(object);
 }
 
 class RankServer {

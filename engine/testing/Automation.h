@@ -18,6 +18,7 @@ struct Automation {
     std::function<std::optional<int>()> coins;           // the coin balance
     std::function<bool(int itemId)> hasItem;             // the item bar or inventory holds it
     std::function<GameObject*(int itemId)> itemSlot;     // the object a player drags for that item
+    std::function<GameObject*(int itemId)> dropTargetFor;  // the active drop target that takes it
     std::function<void()> backKey;                       // the Android back key
     std::function<void(std::string baseUrl)> rankServer;  // where the ranking client posts
 };

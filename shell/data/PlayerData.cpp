@@ -1,0 +1,81 @@
+#include "shell/data/PlayerData.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "shell/common/GlobalEventHandle.h"
+#include "shell/common/MathUtils.h"
+#include "shell/data/PreferencesManager.h"
+
+namespace {
+struct RankModeFlag {
+    bool value = false;
+};
+}  // namespace
+
+bool& PlayerData::IsRankLevel() {
+    return engine::Engine::Current().Global<RankModeFlag>().value;
+}
+
+void PlayerData::Init() {
+    InitLogin();
+    InitLanguage();
+    coin_ = PreferencesManager::GetCoinValue();
+    StageRank = PreferencesManager::GetStageRank();
+}
+
+int PlayerData::GetTodaySignID(int lastSignID) {
+    return lastSignID + 1 > 7 ? 1 : lastSignID + 1;
+}
+
+void PlayerData::InitLogin() {
+    std::string lastLogin = PreferencesManager::GetLastLogin();
+    int lastSignID = PreferencesManager::GetLastSignID();
+    isSign_ = PreferencesManager::IsSign();
+    int next = GetTodaySignID(lastSignID);
+    if (!lastLogin.empty()) {
+        // A stored date that does not read as one counts as another day, so the coins still load.
+        if (!engine::DateTime::Parse(lastLogin)) {
+            engine::Log::Error("LastLogin \"" + lastLogin + "\" is not a date; counted as a new day");
+        } else if (MathUtils::ConvertToDateTime(lastLogin).DaysUntil(engine::Engine::Current().Now()) == 0) {
+            todaySignID_ = isSign_ ? lastSignID : next;
+            return;
+        }
+    }
+    isSign_ = false;
+    PreferencesManager::SetUnSign();
+    todaySignID_ = next;
+    PreferencesManager::SetLastLogin(engine::Engine::Current().Now().ToDateString());
+}
+
+void PlayerData::InitLanguage() {
+    currentLanguage_ = "ChineseSimplified";
+    imageTranslatorSuffix_ = "_cn";
+}
+
+void PlayerData::ResetSign() {
+    isSign_ = false;
+    PreferencesManager::SetUnSign();
+}
+
+void PlayerData::AddCoin(int value, bool playAnim) {
+    coin_ += value;
+    PreferencesManager::SetCoinValue(coin_);
+    GlobalEventHandle::OnAddCoin().Raise(coin_, playAnim);
+}
+
+void PlayerData::ConsumeCoin(int value) {
+    coin_ -= value;
+    PreferencesManager::SetCoinValue(coin_);
+    GlobalEventHandle::OnConsumeCoin().Raise(coin_);
+}
+
+void PlayerData::SetStageRank(int level) {
+    StageRank = level;
+    PreferencesManager::SetStageRank(level);
+}
+
+void PlayerData::SetSign() {
+    isSign_ = true;
+    PreferencesManager::SetSign();
+    PreferencesManager::SetLastSignID(todaySignID_);
+}
