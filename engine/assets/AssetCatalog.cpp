@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -121,10 +123,24 @@ void AssetCatalog::ReportMissing(const std::string& kind, const std::string& add
     if (reported_.insert(kind + ":" + address).second) Log::Error(kind + " \"" + address + "\" not found");
 }
 
+// The manifest of a kind: "<Folder>/manifest.json" and every "<Folder>/manifests/*.json", in name
+// order, so each part of the game can keep its own list.
+static std::vector<std::string> ManifestFiles(const std::string& folder) {
+    std::vector<std::string> files{folder + "/manifest.json"};
+    std::error_code ec;
+    std::vector<std::string> parts;
+    for (auto& e : std::filesystem::directory_iterator(Engine::Current().AssetPath(folder + "/manifests"), ec))
+        if (e.path().extension() == ".json") parts.push_back(folder + "/manifests/" + e.path().filename().string());
+    std::sort(parts.begin(), parts.end());
+    files.insert(files.end(), parts.begin(), parts.end());
+    return files;
+}
+
 void AssetCatalog::LoadManifests() {
     manifestsLoaded_ = true;
-    const std::string spriteFile = "Sprites/manifest.json", clipFile = "Sounds/manifest.json";
-    if (auto list = ReadManifestList(*this, spriteFile, "sprites")) {
+    for (const auto& spriteFile : ManifestFiles("Sprites")) {
+        auto list = ReadManifestList(*this, spriteFile, "sprites");
+        if (!list) continue;
         for (auto it = list->begin(); it != list->end(); ++it) {
             const json& v = it.value();
             bool sized = v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number() &&
@@ -136,7 +152,9 @@ void AssetCatalog::LoadManifests() {
                 sized ? Vector2{v[0].get<float>(), v[1].get<float>()} : Vector2{100, 100};
         }
     }
-    if (auto list = ReadManifestList(*this, clipFile, "clips")) {
+    for (const auto& clipFile : ManifestFiles("Sounds")) {
+        auto list = ReadManifestList(*this, clipFile, "clips");
+        if (!list) continue;
         for (auto it = list->begin(); it != list->end(); ++it) {
             const json& v = it.value();
             bool timed = v.is_number() && v.get<float>() > 0;

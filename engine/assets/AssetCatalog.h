@@ -20,7 +20,8 @@ namespace engine {
 // assets/Sounds/manifest.json    {"clips": {"Sounds/SE/door_gacha": 0.8, ...}}
 //     resource path -> length in seconds (null: 1 s); a sound lives at assets/<path>.ogg or .wav,
 //     whose own length wins.
-// A missing manifest lists nothing; a malformed one is a logged error and lists what it could.
+// Beside each manifest, "<Folder>/manifests/*.json" of the same form add to it (one per part of the
+// game). A missing manifest lists nothing; a malformed one is a logged error and lists what it could.
 class AssetCatalog {
 public:
     static AssetCatalog& Current();
