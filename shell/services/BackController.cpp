@@ -10,6 +10,7 @@
 #include "engine/reflect/ClassBuilder.h"
 #include "engine/testing/Automation.h"
 #include "engine/ui/UiQueries.h"
+#include "shell/boot/SceneMgr.h"
 #include "shell/common/GlobalEventHandle.h"
 #include "shell/data/PlayerData.h"
 #include "shell/services/RankResponse.h"
@@ -83,12 +84,6 @@ std::optional<BackController::RankResponse> ReadReply(const engine::HttpResponse
     return record;
 }
 
-// The back key leaves the app only from the menu scenes.
-bool CanExitGame() {
-    std::string scene = engine::Engine::Current().scenes().ActiveSceneName();
-    return scene == "StageSelect" || scene == "Title";
-}
-
 // Outside the menu scenes the key works as the HUD's stage button.
 void LeaveToStageSelect() {
     for (engine::Component* c : engine::FindObjectsOfType<engine::Component>()) {
@@ -99,7 +94,7 @@ void LeaveToStageSelect() {
         }
     }
     engine::Log::Warning("Back key: no HUD; loading the stage select directly");
-    engine::Engine::Current().scenes().LoadScene("StageSelect");
+    SceneMgr::GoToStageSelect();
 }
 
 }  // namespace
@@ -122,7 +117,7 @@ void BackController::Awake() {
 
 void BackController::TryBackToMain() {
     engine::JavaObject activity = engine::Platform::CurrentActivity();
-    bool canExit = CanExitGame();
+    bool canExit = SceneMgr::CanExistGame();
     if (!canExit) LeaveToStageSelect();
     // true: the game has handled the key; false: the phone may leave the app.
     engine::CallResult r = engine::Platform::Call(activity, "onBackResult", {!canExit});
