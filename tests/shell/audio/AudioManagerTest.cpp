@@ -11,6 +11,7 @@
 #include "engine/ui/UiQueries.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/audio/PlayButtonSound.h"
+#include "shell/boot/TemplateInstance.h"
 #include "tests/TempFolder.h"
 #include "tests/engine/TestEngine.h"
 
@@ -140,10 +141,13 @@ TEST(AudioManagerTest, ACopyInALaterSceneRemovesItsObjectAndTheFirstPlaysOn) {
     m.Started(), m.Traced();
     auto voicesBefore = m.backend().Voices();
 
-    // The title scene places another manager from the same template.
-    m.engine.scenes().LoadScene("Title");
+    // A later scene places another manager from the same template, as the title scene does.
+    m.engine.scenes().CreateEmpty("Later", engine::LoadSceneMode::Single);
+    auto* spawner = engine::CreateGameObject("AudioManagerTemplate");
+    spawner->SetActive(false);  // awoken once its path is set
+    spawner->AddComponent<TemplateInstance>()->templatePath = AudioManager::TemplatePath;
+    spawner->SetActive(true);
     m.engine.RunFor(0.5);
-    ASSERT_NE(engine::FindObjectByName("AudioManagerTemplate"), nullptr);
     EXPECT_EQ(AudioManager::Instance(), m.manager);
     EXPECT_EQ(engine::FindObjectsOfType<AudioManager>(true).size(), 1u);
     int audioObjects = 0;

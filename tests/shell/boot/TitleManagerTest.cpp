@@ -8,16 +8,27 @@
 #include "engine/testing/Automation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiQueries.h"
+#include "engine/web/LoopbackHttpServer.h"
 #include "shell/boot/TitleManager.h"
 #include "shell/data/PlayerData.h"
 #include "tests/TempFolder.h"
 
 namespace {
 
+// Start-up requests go to a ranking server on loopback, never further.
+struct LoopbackRanking {
+    engine::LoopbackHttpServer server{engine::LoopbackHttpServer::RankHandler(7)};
+    LoopbackRanking() {
+        server.Start();
+        engine::GameAutomation().rankServer(server.BaseUrl());
+    }
+};
+
 // The app started at the title on the game's own assets, with the publisher's flags given first.
 struct Title {
     TempFolder dir;
     engine::Engine engine{TempFolder::Options(dir.Path())};
+    LoopbackRanking ranking;
 
     explicit Title(std::optional<bool> isShowMore = std::nullopt, std::optional<bool> isRy = std::nullopt) {
         auto& sdk = engine.Global<engine::StandInSdk>();
@@ -32,11 +43,16 @@ struct Title {
 
 }  // namespace
 
-TEST(TitleManagerTest, StartUpSetsTheFrameRateAndLoadsThePlayer) {
+TEST(TitleManagerTest, StartUpSetsTheFrameRateLoadsThePlayerAndAsksForTheRank) {
     Title t;
     EXPECT_EQ(t.engine.TargetFrameRate(), 45);
     EXPECT_EQ(PlayerData::Instance().Coin(), 10);
     EXPECT_EQ(PlayerData::Instance().TodaySignID(), 1);
+    // The ranking client comes before the title's manager in the scene, so start-up finds it.
+    for (int i = 0; i < 100 && !PlayerData::Instance().IsGetRank; ++i) t.engine.RunFrame();
+    EXPECT_EQ(t.ranking.server.Received().size(), 1u);
+    EXPECT_TRUE(PlayerData::Instance().InRank);
+    EXPECT_EQ(PlayerData::Instance().Rank, 7);
 }
 
 TEST(TitleManagerTest, TheLoadingPanelHidesOnThe31stFixedStepAndStaysHidden) {
@@ -77,6 +93,7 @@ TEST(TitleManagerTest, TheMoreGamesButtonShowsAndCallsThePublisherOnlyWhenAskedF
 TEST(TitleManagerTest, WithoutTheConfigurationClassBothFlagsCountAsFalse) {
     TempFolder dir;
     engine::Engine e(TempFolder::Options(dir.Path()));
+    LoopbackRanking ranking;
     auto& sdk = e.Global<engine::StandInSdk>();
     sdk.SetFlag("isShowMore", true);
     sdk.SetFlag("isRy", true);
