@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 
 #include "engine/Engine.h"
@@ -8,6 +9,7 @@
 #include "engine/testing/Automation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiQueries.h"
+#include "engine/web/HttpClient.h"
 #include "engine/web/LoopbackHttpServer.h"
 #include "shell/boot/TitleManager.h"
 #include "shell/data/PlayerData.h"
@@ -19,6 +21,9 @@ namespace {
 struct LoopbackRanking {
     engine::LoopbackHttpServer server{engine::LoopbackHttpServer::RankHandler(7)};
     LoopbackRanking() {
+        // Replies land in the frame after their request, however busy the machine is.
+        engine::Engine::Current().Global<engine::HttpClient>().WaitForRepliesEachFrame(
+            std::chrono::seconds(5));
         server.Start();
         engine::GameAutomation().rankServer(server.BaseUrl());
     }
@@ -49,7 +54,7 @@ TEST(TitleManagerTest, StartUpSetsTheFrameRateLoadsThePlayerAndAsksForTheRank) {
     EXPECT_EQ(PlayerData::Instance().Coin(), 10);
     EXPECT_EQ(PlayerData::Instance().TodaySignID(), 1);
     // The ranking client comes before the title's manager in the scene, so start-up finds it.
-    for (int i = 0; i < 100 && !PlayerData::Instance().IsGetRank; ++i) t.engine.RunFrame();
+    t.engine.RunFrame();
     EXPECT_EQ(t.ranking.server.Received().size(), 1u);
     EXPECT_TRUE(PlayerData::Instance().InRank);
     EXPECT_EQ(PlayerData::Instance().Rank, 7);
