@@ -12,31 +12,15 @@ bool Missing(const char* what, std::string& error) {
 }
 }  // namespace
 
-bool SeedPref(const std::string&, const PrefValue&, std::string& error) {
-    return Missing("preferences store", error);
-}
-std::optional<PrefValue> ReadPref(const std::string&) {
-    return std::nullopt;
-}
-bool SeedSave(const std::string&, const nlohmann::json&, std::string& error) {
-    return Missing("save file", error);
-}
-std::optional<nlohmann::json> ReadSave(const std::string&) {
-    return std::nullopt;
-}
+bool SeedPref(const std::string&, const PrefValue&, std::string& error) { return Missing("preferences store", error); }
+std::optional<PrefValue> ReadPref(const std::string&) { return std::nullopt; }
+bool SeedSave(const std::string&, const nlohmann::json&, std::string& error) { return Missing("save file", error); }
+std::optional<nlohmann::json> ReadSave(const std::string&) { return std::nullopt; }
 
-bool SetAdvertFill(const std::string&, bool, std::string& error) {
-    return Missing("stand-in SDK", error);
-}
-bool SetSdkFlag(const std::string&, bool, std::string& error) {
-    return Missing("stand-in SDK", error);
-}
-bool AdvertShowing() {
-    return false;
-}
-bool EndVideo(const std::string&, std::string& error) {
-    return Missing("stand-in SDK", error);
-}
+bool SetAdvertFill(const std::string&, bool, std::string& error) { return Missing("stand-in SDK", error); }
+bool SetSdkFlag(const std::string&, bool, std::string& error) { return Missing("stand-in SDK", error); }
+bool AdvertShowing() { return false; }
+bool EndVideo(const std::string&, std::string& error) { return Missing("stand-in SDK", error); }
 
 void Press(engine::Vector2) {}
 void Move(engine::Vector2) {}
@@ -46,18 +30,14 @@ engine::GameObject* Select(const std::string&, std::string& error) {
     Missing("selectors", error);
     return nullptr;
 }
-engine::Vector2 ScreenPointOf(engine::GameObject&) {
-    return {};
-}
+engine::Vector2 ScreenPointOf(engine::GameObject&) { return {}; }
 
 class RankServer {};
 std::shared_ptr<RankServer> StartRankServer(int, std::string&, std::string& error) {
     Missing("loopback server", error);
     return nullptr;
 }
-std::string DownServerUrl() {
-    return "http://127.0.0.1:9";
-}
+std::string DownServerUrl() { return "http://127.0.0.1:9"; }
 
 bool Screenshot(const std::string& path, std::string& error) {
     return engine::render::RenderToPng(path, 720, 1280, error);
