@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/MediaLibraries.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -43,10 +45,20 @@ float UnitScale(const Affine2D& m) {
     return std::sqrt(std::fabs(m.Determinant()));
 }
 
+// The libraries start before the font is looked for, since finding one may open fonts.
+FontFile PreparedFont(std::optional<FontFile> font) {
+    std::string error;
+    if (!MediaLibraries::Ensure(error)) {
+        Log::Error(error + "; pictures and texts are not drawn");
+        return {};
+    }
+    return font ? *font : FontFile::Find();
+}
+
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* target, const RenderHooks& hooks, FontFile font)
-    : target_(target), hooks_(hooks), sprites_(target), texts_(target, std::move(font)) {}
+Renderer::Renderer(SDL_Renderer* target, const RenderHooks& hooks, std::optional<FontFile> font)
+    : target_(target), hooks_(hooks), sprites_(target), texts_(target, PreparedFont(std::move(font))) {}
 
 Color Renderer::PlaceholderColor(const std::string& key) {
     std::uint32_t h = 2166136261u;  // FNV-1a

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,8 +32,9 @@ namespace engine::render {
 // draws a labelled placeholder. Texts are set in the game font within the rectangle.
 class Renderer {
 public:
+    // Without a font given, the game font is looked for (FontFile::Find).
     explicit Renderer(SDL_Renderer* target, const RenderHooks& hooks = DefaultRenderHooks(),
-                      FontFile font = FontFile::Find());
+                      std::optional<FontFile> font = std::nullopt);
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
