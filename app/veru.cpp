@@ -1,8 +1,10 @@
 // The game: a window at the title, played in real time. With --screenshot it draws offscreen
 // instead and needs no display.
 #include <SDL.h>
+#include <sys/resource.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "app/window/AudioHook.h"
@@ -17,6 +19,12 @@
 namespace {
 
 using veru::window::WindowOptions;
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
 
 void Boot(engine::Engine& engine, const WindowOptions& options) {
     auto& automation = engine::GameAutomation();
@@ -44,14 +52,21 @@ int Screenshot(engine::Engine& engine, const WindowOptions& options) {
         return 1;
     }
     std::printf("veru: wrote %s after %.2f s of game time\n", options.screenshot.c_str(), engine.Time());
+    if (options.stats) std::printf("veru: peak memory %.1f MB\n", PeakMegabytes());
     return 0;
 }
 
 int Play(engine::Engine& engine, const WindowOptions& options, veru::window::InputScript* script) {
     std::string error;
     veru::window::GameWindow window;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !window.Open(error)) {
-        if (error.empty()) error = SDL_GetError();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = SDL_GetError();
+    } else if (std::string driver = SDL_GetCurrentVideoDriver();
+               !std::getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
+        // SDL falls back to an invisible window when it finds no display; nobody would see the game.
+        error = "no display found";
+    }
+    if (!error.empty() || !window.Open(error)) {
         std::fprintf(
             stderr,
             "veru: cannot open a window (%s).\n"
@@ -68,6 +83,14 @@ int Play(engine::Engine& engine, const WindowOptions& options, veru::window::Inp
     window.Attach(engine);
     Boot(engine, options);
     window.Run(engine, script);
+    if (options.stats) {
+        const auto& s = window.stats();
+        std::printf(
+            "veru: first frame shown %.1f ms after the window opened; %lld frames, drawing %.2f ms mean, "
+            "%.2f ms worst; peak memory %.1f MB\n",
+            s.firstFrameSeconds * 1000, s.frames, s.frames ? s.drawSeconds * 1000 / s.frames : 0.0,
+            s.worstDrawSeconds * 1000, PeakMegabytes());
+    }
     return 0;
 }
 

@@ -109,6 +109,9 @@ def main():
     cmap = font.getBestCmap()
     missing = sorted((ch for ch in wanted if ord(ch) not in cmap), key=ord)
     if missing:
+        # No font is left behind, so the next build tries again.
+        if os.path.exists(args.output):
+            os.remove(args.output)
         for ch in missing:
             print(f"{wanted[ch]}: the character {ch!r} (U+{ord(ch):04X}) is not in the font {args.font}",
                   file=sys.stderr)

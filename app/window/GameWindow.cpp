@@ -1,5 +1,6 @@
 #include "app/window/GameWindow.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -20,6 +21,7 @@ GameWindow::~GameWindow() {
 }
 
 bool GameWindow::Open(std::string& error) {
+    opened_ = std::chrono::steady_clock::now();
     window_ = SDL_CreateWindow("Veru", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, InitialWidth,
                                InitialHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
@@ -52,10 +54,17 @@ engine::render::Viewport GameWindow::WindowViewport() const {
 }
 
 void GameWindow::Draw(engine::Engine& engine) {
+    using Clock = std::chrono::steady_clock;
+    auto start = Clock::now();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdl_, &w, &h);
     renderer_->DrawScenes(engine.scenes(), engine::render::Viewport(w, h));
     SDL_RenderPresent(sdl_);
+    auto end = Clock::now();
+    double took = std::chrono::duration<double>(end - start).count();
+    if (stats_.frames++ == 0) stats_.firstFrameSeconds = std::chrono::duration<double>(end - opened_).count();
+    stats_.drawSeconds += took;
+    stats_.worstDrawSeconds = std::max(stats_.worstDrawSeconds, took);
 }
 
 void GameWindow::Run(engine::Engine& engine, InputScript* script) {

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,13 @@ namespace veru::window {
 // keys and window life into engine input and application pause and quit.
 class GameWindow {
 public:
+    struct Stats {
+        double firstFrameSeconds = 0;  // from the window's making to the first frame shown
+        long long frames = 0;
+        double drawSeconds = 0;  // drawing and presenting, all frames
+        double worstDrawSeconds = 0;
+    };
+
     static constexpr int InitialWidth = 405;
     static constexpr int InitialHeight = 720;
 
@@ -34,6 +42,7 @@ public:
     void Attach(engine::Engine& engine);
     // Frames until the window is closed or the game quits; the script, when given, feeds input.
     void Run(engine::Engine& engine, InputScript* script);
+    const Stats& stats() const { return stats_; }
 
 private:
     void HandleEvent(const SDL_Event& event, engine::Engine& engine);
@@ -46,6 +55,8 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<engine::render::Renderer> renderer_;
+    std::chrono::steady_clock::time_point opened_;
+    Stats stats_;
     bool closing_ = false;
     bool paused_ = false;
     bool background_ = false;

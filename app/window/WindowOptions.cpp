@@ -51,13 +51,14 @@ std::string ProgramDir() {
 
 const char* WindowOptions::Usage() {
     return "usage: veru [--data DIR] [--assets DIR] [--stage ID] [--trace FILE]\n"
-           "            [--screenshot FILE [--after SECONDS]] [--script FILE]\n"
+           "            [--screenshot FILE [--after SECONDS]] [--script FILE] [--stats]\n"
            "Opens the game window at the title.\n"
            "  --data DIR         folder for the preferences and the save file ($VERU_DATA_DIR)\n"
            "  --assets DIR       the game data (default: found beside the program)\n"
            "  --stage ID         go to that stage after the title starts\n"
            "  --trace FILE       write the event trace there\n"
            "  --screenshot FILE  no window: play SECONDS of game time, write a PNG of the screen, exit\n"
+           "  --stats            at exit, print the time to the first frame, draw times and peak memory\n"
            "  --script FILE      timed input, one \"SECONDS press|move|release|click X Y\", \"SECONDS size W "
            "H\"\n"
            "                     (window pixels), \"SECONDS back\" or \"SECONDS close\" a line\n";
@@ -99,6 +100,8 @@ std::optional<WindowOptions> WindowOptions::Parse(int argc, char** argv, std::st
                 o.stage = static_cast<int>(id);
             }
             if (!error.empty()) return std::nullopt;
+        } else if (a == "--stats") {
+            o.stats = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else {

@@ -14,6 +14,7 @@ struct WindowOptions {
     std::optional<int> stage;
     std::string script;  // timed input for tests
     std::string trace;   // where to write the event trace
+    bool stats = false;  // print start-up time, frame draw times and peak memory at exit
     bool help = false;
 
     // None, with the reason in error, when the command line is wrong.

@@ -58,7 +58,11 @@ FontFile PreparedFont(std::optional<FontFile> font) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* target, const RenderHooks& hooks, std::optional<FontFile> font)
-    : target_(target), hooks_(hooks), sprites_(target), texts_(target, PreparedFont(std::move(font))) {}
+    : target_(target),
+      hooks_(hooks),
+      sprites_(target),
+      texts_(target, PreparedFont(std::move(font))),
+      boxes_(target) {}
 
 Color Renderer::PlaceholderColor(const std::string& key) {
     std::uint32_t h = 2166136261u;  // FNV-1a
@@ -117,6 +121,7 @@ void Renderer::Draw(const DrawList& list, const Viewport& viewport) {
     }
     SDL_RenderSetClipRect(target_, nullptr);
     texts_.EndFrame();
+    boxes_.EndFrame();
 }
 
 void Renderer::DrawImage(const Image& image, const Affine2D& toPixel) {
@@ -139,12 +144,14 @@ void Renderer::DrawPlaceholder(const Image& image, const Affine2D& toPixel, floa
     const std::string& label = image.sprite.empty() ? object.name : image.sprite;
     Color fill = Multiply(PlaceholderColor(label), image.color);
     if (image.material == "grey") fill = Desaturated(fill);
-    Color border{fill.r * 0.6f, fill.g * 0.6f, fill.b * 0.6f, fill.a};
     float w = std::fabs(x1 - x0), h = std::fabs(y1 - y0);
     float radius = std::min(14.0f, 0.2f * std::min(w, h));
     float inset = std::min(3.0f, 0.1f * std::min(w, h));
-    RoundedBox(toPixel, x0, y0, x1, y1, radius, border);
-    RoundedBox(toPixel, x0 + inset, y0 + inset, x1 - inset, y1 - inset, std::max(radius - inset, 0.0f), fill);
+    float sx = std::hypot(toPixel.a, toPixel.b), sy = std::hypot(toPixel.c, toPixel.d), s = std::min(sx, sy);
+    SDL_Texture* box = boxes_.Get(
+        static_cast<int>(std::lround(w * sx)), static_cast<int>(std::lround(h * sy)),
+        static_cast<int>(std::lround(radius * s)), std::max(1, static_cast<int>(std::lround(inset * s))));
+    if (box) Quad(box, toPixel, x0, y0, x1, y1, fill);
 
     Color ink = Luma(fill) > 0.55f ? Color{0.08f, 0.08f, 0.08f, fill.a} : Color{1, 1, 1, fill.a};
     float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
@@ -197,55 +204,18 @@ void Renderer::DrawText(const Text& text, const Affine2D& toPixel) {
 
 void Renderer::Quad(SDL_Texture* texture, const Affine2D& toPixel, float x0, float y0, float x1, float y1,
                     Color color) {
-    vertices_.clear();
-    auto add = [&](float x, float y, float u, float v) {
-        Vector2 p = toPixel.Apply({x, y});
-        vertices_.push_back({p.x, p.y, u, v});
-    };
-    // Texture rows run top down; local y runs up.
-    add(x0, y1, 0, 0);
-    add(x1, y1, 1, 0);
-    add(x1, y0, 1, 1);
-    add(x0, y0, 0, 1);
-    Submit(texture, color, quad_);
-}
-
-void Renderer::RoundedBox(const Affine2D& toPixel, float x0, float y0, float x1, float y1, float radius,
-                          Color color) {
-    if (x1 <= x0 || y1 <= y0) return;
-    constexpr int steps = 4;
-    vertices_.clear();
-    fan_.clear();
-    auto add = [&](float x, float y) {
-        Vector2 p = toPixel.Apply({x, y});
-        vertices_.push_back({p.x, p.y, 0, 0});
-    };
-    add((x0 + x1) / 2, (y0 + y1) / 2);
-    const float corners[4][3] = {{x1 - radius, y1 - radius, 0},
-                                 {x0 + radius, y1 - radius, 90},
-                                 {x0 + radius, y0 + radius, 180},
-                                 {x1 - radius, y0 + radius, 270}};
-    for (const auto& c : corners) {
-        for (int i = 0; i <= steps; ++i) {
-            float a = (c[2] + 90.0f * i / steps) * 3.14159265f / 180.0f;
-            add(c[0] + radius * std::cos(a), c[1] + radius * std::sin(a));
-        }
-    }
-    int ring = static_cast<int>(vertices_.size()) - 1;
-    for (int i = 0; i < ring; ++i) {
-        fan_.push_back(0);
-        fan_.push_back(1 + i);
-        fan_.push_back(1 + (i + 1) % ring);
-    }
-    Submit(nullptr, color, fan_);
-}
-
-void Renderer::Submit(SDL_Texture* texture, Color color, const std::vector<int>& indices) {
     SDL_Color c = ToSdl(color);
-    if (c.a == 0 || vertices_.empty()) return;
-    SDL_RenderGeometryRaw(target_, texture, &vertices_[0].x, sizeof(Vertex), &c, 0, &vertices_[0].u,
-                          sizeof(Vertex), static_cast<int>(vertices_.size()), indices.data(),
-                          static_cast<int>(indices.size()), sizeof(int));
+    if (c.a == 0) return;
+    // Texture rows run top down, local y runs up. This corner order (two triangles 0 1 2 and 0 2 3)
+    // lets the software renderer blit an unturned quad as a rectangle.
+    const Vector2 corners[4] = {toPixel.Apply({x0, y1}), toPixel.Apply({x1, y1}), toPixel.Apply({x1, y0}),
+                                toPixel.Apply({x0, y0})};
+    const float xy[8] = {corners[0].x, corners[0].y, corners[1].x, corners[1].y,
+                         corners[2].x, corners[2].y, corners[3].x, corners[3].y};
+    static constexpr float uv[8] = {0, 0, 1, 0, 1, 1, 0, 1};
+    static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometryRaw(target_, texture, xy, 2 * sizeof(float), &c, 0, uv, 2 * sizeof(float), 4, indices,
+                          6, sizeof(int));
 }
 
 }  // namespace engine::render

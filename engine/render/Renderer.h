@@ -2,9 +2,9 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/BoxCache.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/FontFile.h"
 #include "engine/render/RenderHooks.h"
@@ -48,9 +48,6 @@ public:
     static Color PlaceholderColor(const std::string& key);
 
 private:
-    struct Vertex {
-        float x, y, u, v;
-    };
     void DrawImage(const Image& image, const Affine2D& toPixel);
     void DrawText(const Text& text, const Affine2D& toPixel);
     void DrawPlaceholder(const Image& image, const Affine2D& toPixel, float x0, float y0, float x1, float y1);
@@ -60,16 +57,13 @@ private:
               Color color);
     void RoundedBox(const Affine2D& toPixel, float x0, float y0, float x1, float y1, float radius,
                     Color color);
-    void Submit(SDL_Texture* texture, Color color, const std::vector<int>& indices);
 
     SDL_Renderer* target_;
     RenderHooks hooks_;
     SpriteCache sprites_;
     TextCache texts_;
+    BoxCache boxes_;
     DrawList list_;
-    std::vector<Vertex> vertices_;
-    std::vector<int> fan_;
-    std::vector<int> quad_{0, 1, 2, 0, 2, 3};
 };
 
 }  // namespace engine::render

@@ -16,15 +16,20 @@ fail() {
 case $mode in
 nodisplay)
     # No display at all: a clear message that points to what works without one, and status 1.
-    out=$(env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$veru" --data "$data" --assets "$assets" 2>&1)
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$veru" --data "$data" --assets "$assets" 2>&1)
     rc=$?
     [ "$rc" -eq 1 ] || fail "exit status $rc, expected 1; output: $out"
     grep -q "veru-play" <<<"$out" || fail "the message does not mention veru-play: $out"
     grep -q -- "--screenshot" <<<"$out" || fail "the message does not mention --screenshot: $out"
+    # A wrong command line or a missing asset folder: status 2 and what was wrong.
+    out=$("$veru" --after soon 2>&1)
+    [ $? -eq 2 ] && grep -q "needs a number of seconds" <<<"$out" || fail "a bad --after gave: $out"
+    out=$("$veru" --assets "$data/none" 2>&1)
+    [ $? -eq 2 ] && grep -q "$data/none does not exist" <<<"$out" || fail "a missing asset folder gave: $out"
     ;;
 screenshot)
     # Offscreen: no display needed, a 720 x 1280 PNG written.
-    env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 \
+    env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \
         "$veru" --data "$data" --assets "$assets" --screenshot "$data/shot.png" --after 0.5 ||
         fail "exit status $?"
     size=$(od -An -tx1 -j16 -N8 "$data/shot.png" | tr -d ' \n')

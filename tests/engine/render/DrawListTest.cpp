@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/object/GameObject.h"
+#include "engine/reflect/ClassBuilder.h"  // defines the type ids of the components made here
 #include "engine/render/DrawList.h"
 #include "engine/render/Viewport.h"
 #include "engine/ui/Image.h"

@@ -9,6 +9,7 @@
 
 #include "engine/Engine.h"
 #include "engine/object/GameObject.h"
+#include "engine/reflect/ClassBuilder.h"  // defines the type ids of the components made here
 #include "engine/render/OffscreenSurface.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
