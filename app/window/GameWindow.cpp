@@ -216,10 +216,14 @@ void GameWindow::Push(const InputScript::Step& step) {
             SDL_SetWindowSize(window_, static_cast<int>(step.point.x), static_cast<int>(step.point.y));
             return;
         case Action::Close:
+        case Action::Blur:
+        case Action::Focus:
             e.type = SDL_WINDOWEVENT;
             e.window.type = SDL_WINDOWEVENT;
             e.window.windowID = id;
-            e.window.event = SDL_WINDOWEVENT_CLOSE;
+            e.window.event = step.action == Action::Close  ? SDL_WINDOWEVENT_CLOSE
+                             : step.action == Action::Blur ? SDL_WINDOWEVENT_FOCUS_LOST
+                                                           : SDL_WINDOWEVENT_FOCUS_GAINED;
             break;
     }
     SDL_PushEvent(&e);

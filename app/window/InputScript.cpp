@@ -42,6 +42,10 @@ bool InputScript::Load(const std::string& path, std::string& error) {
             step.action = Step::Action::Back;
         } else if (action == "size") {
             step.action = Step::Action::Resize;
+        } else if (action == "blur") {
+            step.action = Step::Action::Blur;
+        } else if (action == "focus") {
+            step.action = Step::Action::Focus;
         } else if (action == "close") {
             step.action = Step::Action::Close;
         } else {

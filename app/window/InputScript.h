@@ -8,13 +8,14 @@
 namespace veru::window {
 
 // Timed input for driving the real window from a test: each line "SECONDS ACTION [X Y]", at that
-// much game time, with X Y in window pixels as a mouse gives them ("size W H" resizes the window). A click is
+// much game time, with X Y in window pixels as a mouse gives them ("size W H" resizes the window;
+// "blur" and "focus" are the window losing and regaining focus). A click is
 // a press and, a tenth of a second later, a release.
 class InputScript {
 public:
     struct Step {
         double time = 0;
-        enum class Action { Press, Move, Release, Back, Close, Resize } action = Action::Press;
+        enum class Action { Press, Move, Release, Back, Close, Resize, Blur, Focus } action = Action::Press;
         engine::Vector2 point;  // window pixels; a resize: the new width and height
     };
 

@@ -61,7 +61,7 @@ const char* WindowOptions::Usage() {
            "  --stats            at exit, print the time to the first frame, draw times and peak memory\n"
            "  --script FILE      timed input, one \"SECONDS press|move|release|click X Y\", \"SECONDS size W "
            "H\"\n"
-           "                     (window pixels), \"SECONDS back\" or \"SECONDS close\" a line\n";
+           "                     (window pixels), \"SECONDS back|blur|focus|close\" a line\n";
 }
 
 std::optional<WindowOptions> WindowOptions::Parse(int argc, char** argv, std::string& error) {

@@ -39,7 +39,8 @@ window)
     # A real window under a virtual display, 405 x 720 pixels at first: the button (320 x 120 at
     # 0, -200 in the 720 x 1280 design) spans pixels 112-292 x 439-506. A click beside it, one on
     # it; then the window is made 900 wide, which adds bars of 247.5 pixels on both sides: a click
-    # where the button was is in the bar, two 247 pixels further right are on it. Then the close box.
+    # where the button was is in the bar, two 247 pixels further right are on it. The window loses
+    # and regains focus, takes the back key; then the close box.
     cat >"$data/input.txt" <<'SCRIPT'
 0.3 click 60 470
 0.5 click 200 470
@@ -47,13 +48,20 @@ window)
 1.0 click 200 470
 1.3 click 447 470
 1.5 click 447 470
-1.8 close
+1.7 blur
+1.8 blur
+1.9 focus
+2.0 back
+2.2 close
 SCRIPT
     SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1024x1024x24" \
         "$veru" --data "$data" --assets "$assets" --script "$data/input.txt" || fail "exit status $?"
     [ -f "$data/clicked.txt" ] || fail "the click on the button did not reach it"
     [ "$(cat "$data/clicked.txt")" = "$(printf 'StartButton\nStartButton\nStartButton')" ] ||
         fail "expected three clicks on the button, it saw: $(cat "$data/clicked.txt")"
+    [ "$(cat "$data/pause.txt" 2>/dev/null)" = "$(printf 'pause\nresume')" ] ||
+        fail "focus changes gave: $(cat "$data/pause.txt" 2>/dev/null)"
+    [ "$(cat "$data/back.txt" 2>/dev/null)" = "back" ] || fail "the back key did not arrive once"
     [ "$(cat "$data/quit-hook.txt" 2>/dev/null)" = "quit" ] || fail "closing the window did not reach the quit hook once"
     # TODO: check $data/prefs.json once the preferences store flushes on quit.
     ;;

@@ -1,10 +1,11 @@
-// What the window test's title scene reports through files in the data folder: that its button
-// was clicked, and that the quit hook reached the scene.
+// What the window test's title scene reports through files in the data folder: clicks on its
+// button, application pause and resume, the back key, and the quit hook.
 #include <fstream>
 
 #include "engine/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/ClassBuilder.h"
+#include "engine/testing/Automation.h"
 
 namespace demo {
 
@@ -15,6 +16,10 @@ class WindowProbe : public engine::Component {
 public:
     void Tap_Start() { Mark("clicked.txt", gameObject().name); }
     void OnApplicationQuit() override { Mark("quit-hook.txt", "quit"); }
+    void OnApplicationPause(bool paused) override { Mark("pause.txt", paused ? "pause" : "resume"); }
+    void Awake() override {
+        engine::GameAutomation().backKey = [] { Mark("back.txt", "back"); };
+    }
 
 private:
     static void Mark(const std::string& file, const std::string& text) {
