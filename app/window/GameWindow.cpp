@@ -10,10 +10,6 @@
 
 namespace veru::window {
 
-namespace {
-enum Phase { Press, Move, Release };
-}
-
 GameWindow::~GameWindow() {
     renderer_.reset();
     if (sdl_) SDL_DestroyRenderer(sdl_);
@@ -100,12 +96,8 @@ void GameWindow::SetPaused(engine::Engine& engine, bool paused) {
     engine.Pause(paused);
 }
 
-void GameWindow::Pointer(int phase, float windowX, float windowY) {
-    engine::Vector2 design = WindowViewport().ToDesign({windowX, windowY});
-    DeliverPointer(phase == Press  ? PointerPhase::Press
-                   : phase == Move ? PointerPhase::Move
-                                   : PointerPhase::Release,
-                   design);
+void GameWindow::Pointer(PointerPhase phase, float windowX, float windowY) {
+    DeliverPointer(phase, WindowViewport().ToDesign({windowX, windowY}));
 }
 
 void GameWindow::HandleEvent(const SDL_Event& e, engine::Engine& engine) {
@@ -141,17 +133,18 @@ void GameWindow::HandleEvent(const SDL_Event& e, engine::Engine& engine) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !fingerDown_) {
                 mouseDown_ = true;
-                Pointer(Press, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                Pointer(PointerPhase::Press, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
             }
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID && mouseDown_)
-                Pointer(Move, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+                Pointer(PointerPhase::Move, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
                 mouseDown_ = false;
-                Pointer(Release, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                Pointer(PointerPhase::Release, static_cast<float>(e.button.x),
+                        static_cast<float>(e.button.y));
             }
             break;
         case SDL_FINGERDOWN:
@@ -164,10 +157,10 @@ void GameWindow::HandleEvent(const SDL_Event& e, engine::Engine& engine) {
             if (e.type == SDL_FINGERDOWN && !fingerDown_) {
                 fingerDown_ = true;
                 finger_ = e.tfinger.fingerId;
-                Pointer(Press, x, y);
+                Pointer(PointerPhase::Press, x, y);
             } else if (fingerDown_ && e.tfinger.fingerId == finger_) {
                 if (e.type == SDL_FINGERUP) fingerDown_ = false;
-                Pointer(e.type == SDL_FINGERUP ? Release : Move, x, y);
+                Pointer(e.type == SDL_FINGERUP ? PointerPhase::Release : PointerPhase::Move, x, y);
             }
             break;
         }

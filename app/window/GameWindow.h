@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/window/InputBridge.h"
 #include "app/window/InputScript.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Viewport.h"
@@ -46,7 +47,7 @@ public:
 
 private:
     void HandleEvent(const SDL_Event& event, engine::Engine& engine);
-    void Pointer(int phase, float windowX, float windowY);
+    void Pointer(PointerPhase phase, float windowX, float windowY);
     void SetPaused(engine::Engine& engine, bool paused);
     void Push(const InputScript::Step& step);
     void Draw(engine::Engine& engine);
