@@ -16,6 +16,7 @@
 #include "shell/data/PlayerData.h"
 #include "shell/hud/HintManager.h"
 #include "shell/hud/ItemManager.h"
+#include "shell/hud/TutorialOverlay.h"
 #include "shell/services/AdManager.h"
 #include "shell/services/BackController.h"
 
@@ -101,7 +102,11 @@ void UIManager::Describe(engine::ClassBuilder<UIManager>& c) {
         .Method("TapStageBtn", &UIManager::TapStageBtn)
         .Method("TapAdBtn", &UIManager::TapAdBtn)
         .Method("TapDoubleRewardBtn", &UIManager::TapDoubleRewardBtn)
-        .Method("TapGoToHvByVideo", &UIManager::TapGoToHvByVideo);
+        .Method("TapGoToHvByVideo", &UIManager::TapGoToHvByVideo)
+        .Method("TapHintBtn", &UIManager::TapHintBtn)
+        .Method("TapHintBtnInOut", &UIManager::TapHintBtnInOut)
+        .Method("ShowTutorial", &UIManager::ShowTutorial)
+        .Method("TapCloseTutorial", &UIManager::TapCloseTutorial);
 }
 ENGINE_REGISTER(UIManager, void, "UIManager")
 
@@ -347,6 +352,36 @@ void UIManager::RyRewardBtnState(engine::Image* rewardBtnImg) {
 
 const engine::Sprite& UIManager::GetVideoSprite() const {
     return AdManager::Instance()->CheckVideo() ? sprite_video_normal : sprite_video_disable;
+}
+
+// ---- hint panel and tutorial overlay ----
+
+void UIManager::TapHintBtn() {
+    if (hintManager) hintManager->OpenPanel();
+}
+
+// The out panel's video: its reward opens the hint panel on the next text not yet bought.
+void UIManager::TapHintBtnInOut() {
+    engine::Ref<HintManager> panel = hintManager;
+    AdManager::Instance()->ShowVideo([panel] {
+        if (panel) panel->OpenPanelWithHintOrAnswer();
+    });
+}
+
+TutorialOverlay* UIManager::Tutorial() const {
+    return panel_tutorial ? panel_tutorial->GetComponent<TutorialOverlay>() : nullptr;
+}
+
+void UIManager::ShowTutorial(int tutorialID) {
+    if (TutorialOverlay* overlay = Tutorial()) overlay->ShowTutorial(tutorialID);
+}
+
+bool UIManager::IsOpeningTutorialPanel() const {
+    return panel_tutorial && panel_tutorial->activeSelf();
+}
+
+void UIManager::TapCloseTutorial() {
+    if (TutorialOverlay* overlay = Tutorial()) overlay->TapCloseTutorial();
 }
 
 // ---- event hub handlers ----

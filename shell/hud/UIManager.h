@@ -17,6 +17,7 @@
 
 class HintManager;
 class ItemManager;
+class TutorialOverlay;
 
 // The heads-up display over every stage of both stage sets: the scene-stage panel (title, coins,
 // view buttons, item bar, hint and free-coin buttons), the clear and out panels, the item-get
@@ -109,6 +110,13 @@ public:
     const std::string& GetGrayMat() const { return material_gray; }
     const engine::Sprite& GetVideoSprite() const;
 
+    // Hint panel and tutorial overlay.
+    void TapHintBtn();
+    void TapHintBtnInOut();
+    void ShowTutorial(int tutorialID);
+    bool IsOpeningTutorialPanel() const;
+    void TapCloseTutorial();
+
     // Event hub handlers.
     void OnAddCoin(int value, bool playAnim);
     void OnConsumeCoin(int value);
@@ -129,6 +137,8 @@ private:
     void ShowCoins(int value);
     // The out number (1 to 3) whose picture the bound stage lists at that address; 0 when none.
     int OutTypeOf(const std::string& outSprite) const;
+    // The overlay's own component, on panel_tutorial.
+    TutorialOverlay* Tutorial() const;
 
     bool rightBtnTapped_ = false;
     bool leftBtnTapped_ = false;

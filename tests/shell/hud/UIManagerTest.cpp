@@ -15,6 +15,7 @@
 #include "shell/data/LanguageStaticData.h"
 #include "shell/data/PlayerData.h"
 #include "shell/data/StageStaticData.h"
+#include "shell/hud/HintManager.h"
 #include "shell/hud/UIManager.h"
 #include "tests/TempFolder.h"
 #include "tests/engine/TestEngine.h"
@@ -165,6 +166,10 @@ TEST(UIManagerTest, SetStageOfASceneStageShowsItsPanelTitleAndCoins) {
     EXPECT_FALSE(h.hud->btn_left->activeSelf());
     EXPECT_EQ(h.hud->curBackground.Get(), h.background);
     EXPECT_TRUE(h.Traced("sound SYSTEM 2"));
+    // The hint panel of the template is bound to the stage's scene and texts.
+    ASSERT_TRUE(h.hud->hintManager);
+    EXPECT_EQ(h.hud->hintManager->curStageID, 5);
+    EXPECT_EQ(h.hud->hintManager->hintCode, "Hint_Stage5");
 }
 
 TEST(UIManagerTest, SetStageOfARoomStageLeavesTheScenePanelAsItWas) {
@@ -390,4 +395,15 @@ TEST(UIManagerTest, ThePreferencesReachTheDiskOnlyOnPauseResumeAndQuit) {
     EXPECT_EQ(h.Count("pref flush"), 2);
     h.engine.Quit();
     EXPECT_EQ(h.Count("pref flush"), 3);
+}
+
+TEST(UIManagerTest, TheTutorialOverlayOpensOnAStepAndClosesOnTap) {
+    Hud h;
+    h.hud->SetStage(Hud::Row(1), h.background);
+    EXPECT_FALSE(h.hud->IsOpeningTutorialPanel());
+    h.hud->ShowTutorial(101);
+    EXPECT_TRUE(h.hud->IsOpeningTutorialPanel());
+    EXPECT_FALSE(h.hud->text_tutorial->text.empty());
+    h.hud->TapCloseTutorial();
+    EXPECT_FALSE(h.hud->IsOpeningTutorialPanel());
 }
