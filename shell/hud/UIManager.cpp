@@ -395,7 +395,10 @@ void UIManager::ShowCoins(int value) {
 void UIManager::OnAddCoin(int value, bool playAnim) {
     if (playAnim) {
         // The balance may change again while the coin flies (a purchase); show the one at landing.
-        PlayCoinAnim([this] { ShowCoins(PlayerData::Instance().Coin()); });
+        engine::Ref<UIManager> self(this);
+        PlayCoinAnim([self] {
+            if (self) self->ShowCoins(PlayerData::Instance().Coin());
+        });
     } else {
         ShowCoins(value);
     }

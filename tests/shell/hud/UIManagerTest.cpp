@@ -17,6 +17,7 @@
 #include "shell/data/StageStaticData.h"
 #include "shell/hud/HintManager.h"
 #include "shell/hud/UIManager.h"
+#include "shell/services/BackController.h"
 #include "tests/TempFolder.h"
 #include "tests/engine/TestEngine.h"
 
@@ -406,4 +407,17 @@ TEST(UIManagerTest, TheTutorialOverlayOpensOnAStepAndClosesOnTap) {
     EXPECT_FALSE(h.hud->text_tutorial->text.empty());
     h.hud->TapCloseTutorial();
     EXPECT_FALSE(h.hud->IsOpeningTutorialPanel());
+}
+
+TEST(UIManagerTest, TheRoomEndingButtonGoesOnToTheFirstSceneStageUnlessOpenedFromTheSelect) {
+    for (bool fromSelect : {false, true}) {
+        SCOPED_TRACE(fromSelect);
+        Hud h;
+        auto* back = engine::CreateGameObject("BackController")->AddComponent<BackController>();
+        back->TitleVideo = fromSelect;
+        h.hud->TapGoToHvByVideo();
+        EXPECT_EQ(h.engine.scenes().IsLoaded("StageSelect"), fromSelect);
+        EXPECT_EQ(h.engine.scenes().IsLoaded("Stage1"), !fromSelect);  // stage 31
+        EXPECT_FALSE(back->TitleVideo);
+    }
 }
