@@ -1,9 +1,14 @@
 #include "app/window/AudioHook.h"
 
+#include <memory>
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/SdlAudioBackend.h"
+
 namespace veru::window {
 
 void UseSdlAudio() {
-    // TODO: select the SDL_mixer backend of engine/audio here once it exists.
+    engine::AudioSystem::Current().SetBackend(std::make_unique<engine::SdlAudioBackend>());
 }
 
 }  // namespace veru::window

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
 
 namespace engine::render {
@@ -20,7 +22,10 @@ void DrawList::Build(const SceneManager& scenes, const RenderHooks& hooks) {
     }
     std::stable_sort(roots_.begin(), roots_.end(),
                      [](const auto& l, const auto& r) { return l.first < r.first; });
-    for (const auto& [order, root] : roots_) Walk(*root, Affine2D{}, hooks);
+    // World space is screen points from the bottom-left corner; the design has its origin at the centre.
+    Vector2 screen = Engine::Current().Global<Screen>().Size();
+    Affine2D screenToDesign{1, 0, 0, 1, -screen.x * 0.5f, -screen.y * 0.5f};
+    for (const auto& [order, root] : roots_) Walk(*root, screenToDesign, hooks);
 }
 
 void DrawList::Walk(const GameObject& object, const Affine2D& parentWorld, const RenderHooks& hooks) {

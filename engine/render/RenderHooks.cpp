@@ -1,33 +1,33 @@
 #include "engine/render/RenderHooks.h"
 
 #include "engine/Engine.h"
+#include "engine/anim/Animator.h"
+#include "engine/assets/Resources.h"
 #include "engine/object/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine::render {
 
 namespace {
 
 std::optional<Affine2D> CanvasPlacement(const GameObject&) {
-    // Objects are placed in design units already; a scaled canvas will answer here.
+    // A canvas drives its own transform (engine/ui/Canvas), so the chain already holds its scale.
     return std::nullopt;
 }
 
 int SortingOrder(const GameObject& root) {
-    // Until canvases carry a sorting order, what survives scene loads (the HUD) is in front.
-    Scene* scene = root.scene();
-    return scene && scene->isPersistent() ? 1 : 0;
+    if (auto* canvas = root.GetComponent<Canvas>()) return canvas->sortingOrder;
+    return 0;
 }
 
 std::string SpriteFile(const std::string& address) {
-    if (address.empty()) return {};
-    Engine* engine = Engine::CurrentOrNull();
-    if (!engine) return {};
-    return engine->AssetPath("Sprites/" + address + ".png");
+    if (address.empty() || !Engine::CurrentOrNull()) return {};
+    return Resources::LoadSprite(address).file;
 }
 
-std::string StateName(const GameObject&) {
-    // An animated object will report its current state here.
+std::string StateName(const GameObject& object) {
+    if (auto* animator = object.GetComponent<Animator>()) return animator->CurrentStateName();
     return {};
 }
 

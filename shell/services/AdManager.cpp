@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "engine/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/ClassBuilder.h"
 #include "engine/ui/Screen.h"
+#include "shell/hud/ToastManager.h"
 #include "shell/services/CustomAdListener.h"
 
 using CustomListener::CustomAdListener;
@@ -51,15 +51,11 @@ void AdManager::ShowInterstitial() {
 
 void AdManager::ShowVideo(std::function<void()> callBack, engine::Component* requester) {
     if (!CheckVideo()) {
-        ShowPreparingToast();
+        ToastManager::ShowMsg(VideoNotReadyToast);
         return;
     }
     AdSdk::Instance().ShowRewardedVideo(VIDEO_NAME,
                                         std::make_shared<CustomAdListener>(std::move(callBack), requester));
-}
-
-void AdManager::ShowPreparingToast() {
-    engine::Log::Info(VideoNotReadyToast);
 }
 
 int AdManager::BannerHeight(float width, float height) {

@@ -43,7 +43,6 @@ public:
     void OnDelayLoadBanner();
 
 private:
-    static void ShowPreparingToast();
     engine::Routine DelayLoadInterstitial();
     engine::Routine DelayLoadVideo();
     engine::Routine DelayLoadBanner();

@@ -63,7 +63,7 @@ SCRIPT
         fail "focus changes gave: $(cat "$data/pause.txt" 2>/dev/null)"
     [ "$(cat "$data/back.txt" 2>/dev/null)" = "back" ] || fail "the back key did not arrive once"
     [ "$(cat "$data/quit-hook.txt" 2>/dev/null)" = "quit" ] || fail "closing the window did not reach the quit hook once"
-    # TODO: check $data/prefs.json once the preferences store flushes on quit.
+    grep -q '"WindowProbeQuit":1' "$data/prefs.json" 2>/dev/null || fail "the preferences were not flushed on quit"
     ;;
 *)
     fail "unknown mode"

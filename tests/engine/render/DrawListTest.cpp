@@ -8,6 +8,7 @@
 #include "engine/reflect/ClassBuilder.h"  // defines the type ids of the components made here
 #include "engine/render/DrawList.h"
 #include "engine/render/Viewport.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -38,6 +39,7 @@ TEST_F(DrawListTest, DrawsBackToFrontInHierarchyOrderWithTheHudOnTop) {
     Scene* title = engine.scenes().CreateEmpty("Title");
     Scene* extra = engine.scenes().CreateEmpty("Extra");
     GameObject* hud = Drawn("Hud", nullptr, &engine.scenes().Persistent());
+    hud->AddComponent<Canvas>()->sortingOrder = 10;  // the HUD's canvas sorts above the stages
     GameObject* a = Drawn("A", nullptr, title);
     GameObject* a1 = Drawn("A1", a);
     Drawn("A1x", a1);
@@ -60,6 +62,8 @@ TEST_F(DrawListTest, DrawsBackToFrontInHierarchyOrderWithTheHudOnTop) {
     render::RenderHooks hooks = render::DefaultRenderHooks();
     hooks.sortingOrder = [](const GameObject& root) { return root.name == "A" ? 5 : 0; };
     EXPECT_EQ(Order(hooks), (std::vector<std::string>{"Hud", "HudChild", "E", "A", "A1", "A1x"}));
+    hud->GetComponent<Canvas>()->sortingOrder = 0;
+    EXPECT_EQ(Order(), (std::vector<std::string>{"Hud", "HudChild", "A", "A1", "A1x", "E"}));
 }
 
 TEST_F(DrawListTest, PlacesChildrenThroughTheirParentsAndACanvasReplacesItsChain) {

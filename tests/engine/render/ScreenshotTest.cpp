@@ -11,6 +11,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/reflect/ClassBuilder.h"  // defines the type ids of the components made here
 #include "engine/render/OffscreenSurface.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -25,8 +26,14 @@ nlohmann::json SampleTexts() {
     return nlohmann::json::parse(in);
 }
 
+// Everything sits on one canvas of the design's size, as the game's scenes do.
 GameObject* Add(Scene& scene, const std::string& name, Vector2 pos, Vector2 size) {
-    GameObject* g = scene.CreateRoot(name);
+    GameObject* canvas = scene.Find("Canvas");
+    if (!canvas) {
+        canvas = scene.CreateRoot("Canvas");
+        canvas->AddComponent<Canvas>();
+    }
+    GameObject* g = CreateGameObject(name, canvas);
     g->transform.localPosition = {pos.x, pos.y, 0};
     g->transform.size = size;
     return g;
@@ -62,7 +69,7 @@ void BuildScene(Scene& scene) {
     right->text = SampleTexts()["right"];
     right->alignment = "right";
     AddImage(scene, "Hidden", "", {0, 0}, {720, 1280})->color = {1, 0, 0, 1};
-    scene.Find("Hidden")->SetActive(false);
+    scene.Find("Canvas/Hidden")->SetActive(false);
 }
 
 std::vector<Uint32> Pixels(SDL_Surface* surface) {

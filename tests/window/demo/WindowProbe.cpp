@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/ClassBuilder.h"
+#include "engine/storage/PreferencesStore.h"
 #include "engine/testing/Automation.h"
 
 namespace demo {
@@ -15,7 +16,13 @@ class WindowProbe : public engine::Component {
     ENGINE_COMPONENT(WindowProbe)
 public:
     void Tap_Start() { Mark("clicked.txt", gameObject().name); }
-    void OnApplicationQuit() override { Mark("quit-hook.txt", "quit"); }
+    // Like the HUD, flushes the preferences when the app quits.
+    void OnApplicationQuit() override {
+        Mark("quit-hook.txt", "quit");
+        auto& prefs = Engine::Current().Global<engine::PreferencesStore>();
+        prefs.SetInt("WindowProbeQuit", 1);
+        prefs.Save();
+    }
     void OnApplicationPause(bool paused) override { Mark("pause.txt", paused ? "pause" : "resume"); }
     void Awake() override {
         engine::GameAutomation().backKey = [] { Mark("back.txt", "back"); };
