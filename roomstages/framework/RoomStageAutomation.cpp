@@ -48,27 +48,41 @@ engine::GameObject* FindDropTarget(int itemId) {
     return nullptr;
 }
 
+// The entries are named types so that a later look can tell whether ours is still installed.
+struct HasItemEntry {
+    std::function<bool(int)> previous;
+    bool operator()(int itemId) const {
+        if (FindIcon(itemId)) return true;
+        return previous ? previous(itemId) : false;
+    }
+};
+
+struct ItemSlotEntry {
+    std::function<engine::GameObject*(int)> previous;
+    engine::GameObject* operator()(int itemId) const {
+        if (auto* icon = FindIcon(itemId)) return &icon->gameObject();
+        return previous ? previous(itemId) : nullptr;
+    }
+};
+
+struct DropTargetEntry {
+    std::function<engine::GameObject*(int)> previous;
+    engine::GameObject* operator()(int itemId) const {
+        if (auto* target = FindDropTarget(itemId)) return target;
+        return previous ? previous(itemId) : nullptr;
+    }
+};
+
+// At start-up, so that the runner can ask before any icon exists.
+[[maybe_unused]] const bool registeredAtStart = (RoomStageAutomation::Register(), true);
+
 }  // namespace
 
 void RoomStageAutomation::Register() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-
     auto& automation = engine::GameAutomation();
-    auto hasItem = automation.hasItem;
-    auto itemSlot = automation.itemSlot;
-    auto dropTargetFor = automation.dropTargetFor;
-    automation.hasItem = [hasItem](int itemId) {
-        if (FindIcon(itemId)) return true;
-        return hasItem ? hasItem(itemId) : false;
-    };
-    automation.itemSlot = [itemSlot](int itemId) -> engine::GameObject* {
-        if (auto* icon = FindIcon(itemId)) return &icon->gameObject();
-        return itemSlot ? itemSlot(itemId) : nullptr;
-    };
-    automation.dropTargetFor = [dropTargetFor](int itemId) -> engine::GameObject* {
-        if (auto* target = FindDropTarget(itemId)) return target;
-        return dropTargetFor ? dropTargetFor(itemId) : nullptr;
-    };
+    if (!automation.hasItem.target<HasItemEntry>()) automation.hasItem = HasItemEntry{automation.hasItem};
+    if (!automation.itemSlot.target<ItemSlotEntry>())
+        automation.itemSlot = ItemSlotEntry{automation.itemSlot};
+    if (!automation.dropTargetFor.target<DropTargetEntry>())
+        automation.dropTargetFor = DropTargetEntry{automation.dropTargetFor};
 }
