@@ -92,8 +92,10 @@ private:
     TypeInfo& info_;
 };
 
+// Kept out of line so that the registering source always emits it: a source that sees only the
+// declaration (a header's inline GetType) links against that copy, also in optimised builds.
 template <class T>
-TypeInfo& TypeOf() {
+[[gnu::noinline]] TypeInfo& TypeOf() {
     static TypeInfo info;
     return info;
 }
