@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/object/GameObject.h"
+#include "engine/testing/Automation.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiGeometry.h"
@@ -157,10 +158,12 @@ private:
         ++result_.drags;
     }
 
+    // False while the game offers no back key.
     bool Back(const std::string& prefix) {
+        if (!engine::GameAutomation().backKey) return false;
         Note(prefix + "back");
         std::string error;
-        if (!services::BackKey(error)) return false;
+        services::BackKey(error);
         engine_->RunFrame();
         ++result_.backKeys;
         return true;

@@ -7,6 +7,9 @@
 #include "app/runner/Watchdog.h"
 #include "engine/Engine.h"
 #include "engine/object/GameObject.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/SdkListenerProxy.h"
+#include "engine/platform/StandInSdk.h"
 #include "engine/reflect/ClassBuilder.h"
 #include "engine/testing/Automation.h"
 #include "tests/TempFolder.h"
@@ -59,10 +62,33 @@ struct MonkeyTest : ::testing::Test {
 
 }  // namespace
 
+namespace {
+
+// The back key of this fixture loads a rewarded video, and shows it once loaded.
+void BackKeyWithVideo(int& presses) {
+    ++presses;
+    auto sdk = engine::Platform::CallStatic(engine::StandInSdk::SdkClass, "get").Object();
+    if (engine::Platform::Call(sdk, "isLoaded", {std::string("v")}).Bool()) {
+        engine::Platform::Call(sdk, "showRewardedVideo",
+                               {std::string("v"), std::make_shared<engine::SdkListenerProxy>()});
+    } else {
+        engine::Platform::Call(sdk, "loadRewardedVideo",
+                               {engine::Platform::CurrentActivity(), std::string("v"),
+                                std::make_shared<engine::SdkListenerProxy>()});
+    }
+}
+
+}  // namespace
+
 TEST_F(MonkeyTest, PlaysEveryActionAndStartsTheGameAgainAfterAQuit) {
     assets.Write("Scenes/Title.json", Title(Button("Quit", -180, "Leave")));
+    int presses = 0;
+    engine::GameAutomation().backKey = [&presses] { BackKeyWithVideo(presses); };
     auto r = Run(400, 3);
     EXPECT_TRUE(r.passed) << r.message;
+    EXPECT_GT(r.backKeys, 0);
+    EXPECT_EQ(r.backKeys, presses);
+    EXPECT_GT(r.videoAnswers, 0);
     EXPECT_EQ(r.actions, 400);
     EXPECT_EQ(r.taps + r.drags + r.waits + r.backKeys + r.videoAnswers, 400);
     EXPECT_GT(r.taps, 0);
@@ -73,6 +99,7 @@ TEST_F(MonkeyTest, PlaysEveryActionAndStartsTheGameAgainAfterAQuit) {
     EXPECT_EQ(r.scenesVisited, (std::vector<std::string>{"Title"}));
 
     // A seed replays the same run.
+    presses = 0;
     auto again = Run(400, 3);
     EXPECT_EQ(again.taps, r.taps);
     EXPECT_EQ(again.restarts, r.restarts);
