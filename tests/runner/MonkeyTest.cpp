@@ -60,10 +60,6 @@ struct MonkeyTest : ::testing::Test {
     }
 };
 
-}  // namespace
-
-namespace {
-
 // The back key of this fixture loads a rewarded video, and shows it once loaded.
 void BackKeyWithVideo(int& presses) {
     ++presses;
