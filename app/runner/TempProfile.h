@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -13,7 +14,7 @@ namespace veru {
 struct TempProfile {
     std::filesystem::path dir;
     TempProfile() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "veru-play-XXXXXX").string();
+        std::string pattern = (Base() / "veru-play-XXXXXX").string();
         if (char* made = mkdtemp(pattern.data())) dir = made;
     }
     ~TempProfile() {
@@ -22,6 +23,14 @@ struct TempProfile {
     }
     TempProfile(const TempProfile&) = delete;
     TempProfile& operator=(const TempProfile&) = delete;
+
+    // The game syncs every save to disk, which on a disk costs about a millisecond a write and is
+    // worth nothing for a profile thrown away after the run: profiles live in memory (/dev/shm)
+    // where there is such a folder, unless TMPDIR names another place.
+    static std::filesystem::path Base() {
+        if (!getenv("TMPDIR") && access("/dev/shm", W_OK | X_OK) == 0) return "/dev/shm";
+        return std::filesystem::temp_directory_path();
+    }
 };
 
 }  // namespace veru
