@@ -128,6 +128,12 @@ int StageSelectManager::CurrentPage() const {
 
 void StageSelectManager::StageProgressionCheck() {
     unlockStage = PreferencesManager::GetUnlockStage();
+    // Stage 1 is always open: a stored value below it would lock the whole book.
+    if (unlockStage < 1) {
+        engine::Log::Error("UnlockStage " + std::to_string(unlockStage) +
+                           " is below 1; the book opens with stage 1");
+        unlockStage = 1;
+    }
     for (int i = 0; i < static_cast<int>(items_stage.size()); ++i) {
         StageStatus status = i < unlockStage    ? StageStatus::Unlock
                              : i == unlockStage ? StageStatus::AdLock
