@@ -9,6 +9,7 @@
 #include "shell/common/GlobalEventHandle.h"
 #include "shell/data/PreferencesManager.h"
 #include "shell/data/StageStaticData.h"
+#include "shell/select/SetShown.h"
 
 void StageItem::Describe(engine::ClassBuilder<StageItem>& c) {
     c.Field("img_icon", &StageItem::img_icon)
@@ -22,12 +23,6 @@ void StageItem::Describe(engine::ClassBuilder<StageItem>& c) {
         .Method("OnClickThis", &StageItem::OnClickThis);
 }
 ENGINE_REGISTER(StageItem, void, "StageItem")
-
-namespace {
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-}  // namespace
 
 void StageItem::Open(int stageID, StageSelectManager::StageStatus status) {
     using Status = StageSelectManager::StageStatus;

@@ -15,6 +15,7 @@
 #include "shell/hud/ToastManager.h"
 #include "shell/hud/UIManager.h"
 #include "shell/select/Book.h"
+#include "shell/select/SetShown.h"
 #include "shell/select/StageItem.h"
 #include "shell/select/UISign.h"
 #include "shell/services/AdManager.h"
@@ -66,10 +67,6 @@ namespace {
 constexpr int MemoryFromPage = 6;
 constexpr int MemoryFromUnlock = 31;
 constexpr float LastPageDelay = 0.2f;
-
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
 
 void SetSprite(const engine::Ref<engine::Image>& image, const engine::Sprite& sprite) {
     if (image) image->sprite = sprite.address;

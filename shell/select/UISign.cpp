@@ -9,6 +9,7 @@
 #include "shell/data/SignStaticData.h"
 #include "shell/hud/ToastManager.h"
 #include "shell/hud/UIManager.h"
+#include "shell/select/SetShown.h"
 #include "shell/select/UISignItem.h"
 #include "shell/services/AdManager.h"
 
@@ -25,12 +26,6 @@ void UISign::Describe(engine::ClassBuilder<UISign>& c) {
         .Method("TapCloseBtn", &UISign::TapCloseBtn);
 }
 ENGINE_REGISTER(UISign, void, "UISign")
-
-namespace {
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-}  // namespace
 
 void UISign::Open() {
     PlayerData& player = PlayerData::Instance();

@@ -7,6 +7,7 @@
 #include "shell/common/TextUtils.h"
 #include "shell/data/LanguageStaticData.h"
 #include "shell/data/SignStaticData.h"
+#include "shell/select/SetShown.h"
 
 void UISignItem::Describe(engine::ClassBuilder<UISignItem>& c) {
     c.Field("obj_bgLight", &UISignItem::obj_bgLight)
@@ -17,12 +18,6 @@ void UISignItem::Describe(engine::ClassBuilder<UISignItem>& c) {
         .Field("obj_mask", &UISignItem::obj_mask);
 }
 ENGINE_REGISTER(UISignItem, void, "UISignItem")
-
-namespace {
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-}  // namespace
 
 void UISignItem::Open(int signID, UISign::SignStatus status) {
     const Sign* row = SignStaticData::Instance().GetSignByID(signID);
