@@ -13,15 +13,10 @@
 #include "engine/ui/UiQueries.h"
 #include "engine/web/HttpClient.h"
 #include "engine/web/LoopbackHttpServer.h"
+#include "engine/render/OffscreenSurface.h"
 
 namespace veru::services {
 
-namespace {
-bool Missing(const char* what, std::string& error) {
-    error = std::string("the engine offers no ") + what + " yet";
-    return false;
-}
-}  // namespace
 
 bool SeedPref(const std::string& key, const PrefValue& value, std::string&) {
     auto& prefs = engine::Engine::Current().Global<engine::PreferencesStore>();
@@ -178,8 +173,8 @@ void KeepRepliesInStep() {
     engine::Engine::Current().Global<engine::HttpClient>().WaitForRepliesEachFrame(std::chrono::seconds(5));
 }
 
-bool Screenshot(const std::string&, std::string& error) {
-    return Missing("offscreen renderer", error);
+bool Screenshot(const std::string& path, std::string& error) {
+    return engine::render::RenderToPng(path, 720, 1280, error);
 }
 
 }  // namespace veru::services

@@ -92,11 +92,6 @@ private:
     TypeInfo& info_;
 };
 
-template <class T>
-TypeInfo& TypeOf() {
-    static TypeInfo info;
-    return info;
-}
 
 template <class T, class Base>
 struct TypeRegistrar {

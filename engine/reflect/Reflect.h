@@ -2,14 +2,19 @@
 
 // What a component class header needs to declare itself; the .cpp includes ClassBuilder.h.
 
+#include "engine/reflect/Registry.h"
+
 namespace engine {
 
-struct TypeInfo;
 template <class T>
 class ClassBuilder;
-// The TypeInfo of a class, one per class for the whole process.
+// The TypeInfo of a class, one per class for the whole process. Defined here so that every file
+// that names a component's type can make it, whether or not it describes the class.
 template <class T>
-TypeInfo& TypeOf();
+TypeInfo& TypeOf() {
+    static TypeInfo info;
+    return info;
+}
 
 }  // namespace engine
 

@@ -5,6 +5,7 @@
 #include "shell/common/GlobalEventHandle.h"
 #include "shell/common/MathUtils.h"
 #include "shell/data/PreferencesManager.h"
+#include "shell/services/BackController.h"
 
 namespace {
 struct RankModeFlag {
@@ -21,6 +22,8 @@ void PlayerData::Init() {
     InitLanguage();
     coin_ = PreferencesManager::GetCoinValue();
     StageRank = PreferencesManager::GetStageRank();
+    // The ranking client may come after the title; then the rank page's sync asks later.
+    if (BackController* client = BackController::Instance()) client->GetRank();
 }
 
 int PlayerData::GetTodaySignID(int lastSignID) {
@@ -71,6 +74,7 @@ void PlayerData::ConsumeCoin(int value) {
 
 void PlayerData::SetStageRank(int level) {
     StageRank = level;
+    if (BackController* client = BackController::Instance()) client->ReportRank(level);
     PreferencesManager::SetStageRank(level);
 }
 

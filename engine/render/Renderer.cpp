@@ -1,0 +1,221 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/core/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/render/MediaLibraries.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace engine::render {
+
+namespace {
+
+constexpr SDL_Color Letterbox{0, 0, 0, 255};
+constexpr SDL_Color Background{36, 36, 40, 255};
+
+Uint8 Byte(float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+}
+
+SDL_Color ToSdl(Color c) {
+    return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)};
+}
+
+Color Multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+float Luma(Color c) {
+    return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+}
+
+Color Desaturated(Color c) {
+    float l = Luma(c);
+    return {l, l, l, c.a};
+}
+
+// Pixels per local unit of a (roughly uniform) local-to-pixel map.
+float UnitScale(const Affine2D& m) {
+    return std::sqrt(std::fabs(m.Determinant()));
+}
+
+// The libraries start before the font is looked for, since finding one may open fonts.
+FontFile PreparedFont(std::optional<FontFile> font) {
+    std::string error;
+    if (!MediaLibraries::Ensure(error)) {
+        Log::Error(error + "; pictures and texts are not drawn");
+        return {};
+    }
+    return font ? *font : FontFile::Find();
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* target, const RenderHooks& hooks, std::optional<FontFile> font)
+    : target_(target),
+      hooks_(hooks),
+      sprites_(target),
+      texts_(target, PreparedFont(std::move(font))),
+      boxes_(target) {}
+
+Color Renderer::PlaceholderColor(const std::string& key) {
+    std::uint32_t h = 2166136261u;  // FNV-1a
+    for (unsigned char c : key) h = (h ^ c) * 16777619u;
+    float hue = static_cast<float>(h % 360u) / 60.0f;
+    float s = 0.40f + static_cast<float>((h >> 9) % 25u) / 100.0f;
+    float v = 0.72f + static_cast<float>((h >> 17) % 18u) / 100.0f;
+    float c = v * s, x = c * (1 - std::fabs(std::fmod(hue, 2.0f) - 1)), m = v - c;
+    float r = 0, g = 0, b = 0;
+    switch (static_cast<int>(hue)) {
+        case 0:
+            r = c, g = x;
+            break;
+        case 1:
+            r = x, g = c;
+            break;
+        case 2:
+            g = c, b = x;
+            break;
+        case 3:
+            g = x, b = c;
+            break;
+        case 4:
+            r = x, b = c;
+            break;
+        default:
+            r = c, b = x;
+            break;
+    }
+    return {r + m, g + m, b + m, 1};
+}
+
+void Renderer::DrawScenes(const SceneManager& scenes, const Viewport& viewport) {
+    list_.Build(scenes, hooks_);
+    Draw(list_, viewport);
+}
+
+void Renderer::Draw(const DrawList& list, const Viewport& viewport) {
+    SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetClipRect(target_, nullptr);
+    SDL_SetRenderDrawColor(target_, Letterbox.r, Letterbox.g, Letterbox.b, Letterbox.a);
+    SDL_RenderClear(target_);
+    SDL_Rect design{
+        static_cast<int>(std::lround(viewport.Left())), static_cast<int>(std::lround(viewport.Top())),
+        static_cast<int>(std::lround(viewport.Width())), static_cast<int>(std::lround(viewport.Height()))};
+    SDL_RenderSetClipRect(target_, &design);
+    SDL_SetRenderDrawColor(target_, Background.r, Background.g, Background.b, Background.a);
+    SDL_RenderFillRect(target_, &design);
+    for (const auto& item : list.Items()) {
+        Affine2D toPixel = viewport.DesignToPixel() * item.world;
+        if (item.kind == DrawItem::Kind::Image) {
+            DrawImage(static_cast<const Image&>(*item.graphic), toPixel);
+        } else {
+            DrawText(static_cast<const Text&>(*item.graphic), toPixel);
+        }
+    }
+    SDL_RenderSetClipRect(target_, nullptr);
+    texts_.EndFrame();
+    boxes_.EndFrame();
+}
+
+void Renderer::DrawImage(const Image& image, const Affine2D& toPixel) {
+    const Transform& t = image.gameObject().transform;
+    if (image.color.a <= 0 || t.size.x == 0 || t.size.y == 0) return;
+    float x0 = -t.pivot.x * t.size.x, y0 = -t.pivot.y * t.size.y;
+    float x1 = x0 + t.size.x, y1 = y0 + t.size.y;
+    bool grey = image.material == "grey";
+    const auto& picture = sprites_.Get(image.sprite, grey, hooks_);
+    if (picture.texture) {
+        Quad(picture.texture, toPixel, x0, y0, x1, y1, image.color);
+    } else {
+        DrawPlaceholder(image, toPixel, x0, y0, x1, y1);
+    }
+}
+
+void Renderer::DrawPlaceholder(const Image& image, const Affine2D& toPixel, float x0, float y0, float x1,
+                               float y1) {
+    const GameObject& object = image.gameObject();
+    const std::string& label = image.sprite.empty() ? object.name : image.sprite;
+    Color fill = Multiply(PlaceholderColor(label), image.color);
+    if (image.material == "grey") fill = Desaturated(fill);
+    float w = std::fabs(x1 - x0), h = std::fabs(y1 - y0);
+    float radius = std::min(14.0f, 0.2f * std::min(w, h));
+    float inset = std::min(3.0f, 0.1f * std::min(w, h));
+    float sx = std::hypot(toPixel.a, toPixel.b), sy = std::hypot(toPixel.c, toPixel.d), s = std::min(sx, sy);
+    SDL_Texture* box = boxes_.Get(
+        static_cast<int>(std::lround(w * sx)), static_cast<int>(std::lround(h * sy)),
+        static_cast<int>(std::lround(radius * s)), std::max(1, static_cast<int>(std::lround(inset * s))));
+    if (box) Quad(box, toPixel, x0, y0, x1, y1, fill);
+
+    Color ink = Luma(fill) > 0.55f ? Color{0.08f, 0.08f, 0.08f, fill.a} : Color{1, 1, 1, fill.a};
+    float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+    float size = std::min(22.0f, 0.3f * h);
+    std::string state = hooks_.stateName ? hooks_.stateName(object) : std::string();
+    if (state.empty()) {
+        DrawLabel(label, toPixel, cx, cy, w - 2 * radius, size, ink);
+    } else {
+        DrawLabel(label, toPixel, cx, cy + size * 0.4f, w - 2 * radius, size, ink);
+        DrawLabel(state, toPixel, cx, cy - size * 0.55f, w - 2 * radius, size * 0.65f, ink);
+    }
+}
+
+void Renderer::DrawLabel(const std::string& text, const Affine2D& toPixel, float centreX, float centreY,
+                         float maxWidth, float unitsHigh, Color color) {
+    float ppu = UnitScale(toPixel);
+    int pixels = static_cast<int>(std::lround(unitsHigh * ppu));
+    if (pixels < 6 || text.empty()) return;
+    const auto& block = texts_.Get(text, pixels, 0, TextCache::Align::Center);
+    if (!block.texture) return;
+    float bw = block.width / ppu, bh = block.height / ppu;
+    float shrink = maxWidth > 0 && bw > maxWidth ? maxWidth / bw : 1.0f;
+    if (bh * shrink * ppu < 5) return;
+    bw *= shrink, bh *= shrink;
+    Quad(block.texture, toPixel, centreX - bw / 2, centreY - bh / 2, centreX + bw / 2, centreY + bh / 2,
+         color);
+}
+
+void Renderer::DrawText(const Text& text, const Affine2D& toPixel) {
+    if (text.color.a <= 0 || text.text.empty() || !texts_.HasFont()) return;
+    const Transform& t = text.gameObject().transform;
+    float ppu = UnitScale(toPixel);
+    int pixels = static_cast<int>(std::lround(text.fontSize * ppu));
+    if (pixels < 2 || pixels > 1024) return;
+    auto align = text.alignment == "left"    ? TextCache::Align::Left
+                 : text.alignment == "right" ? TextCache::Align::Right
+                                             : TextCache::Align::Center;
+    int wrap = t.size.x > 0 ? static_cast<int>(std::floor(t.size.x * ppu + 0.5f)) : 0;
+    const auto& block = texts_.Get(text.text, pixels, wrap, align);
+    if (!block.texture) return;
+    float bw = block.width / ppu, bh = block.height / ppu;
+    float x0 = -t.pivot.x * t.size.x, y0 = -t.pivot.y * t.size.y;
+    float x1 = x0 + t.size.x, y1 = y0 + t.size.y;
+    float left = align == TextCache::Align::Left    ? x0
+                 : align == TextCache::Align::Right ? x1 - bw
+                                                    : (x0 + x1 - bw) / 2;
+    float bottom = (y0 + y1 - bh) / 2;
+    Quad(block.texture, toPixel, left, bottom, left + bw, bottom + bh, text.color);
+}
+
+void Renderer::Quad(SDL_Texture* texture, const Affine2D& toPixel, float x0, float y0, float x1, float y1,
+                    Color color) {
+    SDL_Color c = ToSdl(color);
+    if (c.a == 0) return;
+    // Texture rows run top down, local y runs up. This corner order (two triangles 0 1 2 and 0 2 3)
+    // lets the software renderer blit an unturned quad as a rectangle.
+    const Vector2 corners[4] = {toPixel.Apply({x0, y1}), toPixel.Apply({x1, y1}), toPixel.Apply({x1, y0}),
+                                toPixel.Apply({x0, y0})};
+    const float xy[8] = {corners[0].x, corners[0].y, corners[1].x, corners[1].y,
+                         corners[2].x, corners[2].y, corners[3].x, corners[3].y};
+    static constexpr float uv[8] = {0, 0, 1, 0, 1, 1, 0, 1};
+    static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometryRaw(target_, texture, xy, 2 * sizeof(float), &c, 0, uv, 2 * sizeof(float), 4, indices,
+                          6, sizeof(int));
+}
+
+}  // namespace engine::render

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/BoxCache.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/FontFile.h"
+#include "engine/render/RenderHooks.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/render/TextCache.h"
+#include "engine/render/Viewport.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+class SceneManager;
+class Image;
+class Text;
+}  // namespace engine
+
+namespace engine::render {
+
+// Draws the loaded scenes onto an SDL renderer (a window's or a software one on a surface).
+//
+// World units: the design space is 720 x 1280 with (0, 0) at the screen centre and y up (see
+// Viewport). An object's rectangle is its Transform size around its pivot, placed by its world
+// matrix (the LocalMatrix chain, so scale, mirroring and rotation apply). Images are stretched over
+// it, tinted by their colour, desaturated by the "grey" material; an address without a picture
+// draws a labelled placeholder. Texts are set in the game font within the rectangle.
+class Renderer {
+public:
+    // Without a font given, the game font is looked for (FontFile::Find).
+    explicit Renderer(SDL_Renderer* target, const RenderHooks& hooks = DefaultRenderHooks(),
+                      std::optional<FontFile> font = std::nullopt);
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Clears to the letterbox colour and draws the items, clipped to the design area. Does not
+    // present.
+    void Draw(const DrawList& list, const Viewport& viewport);
+    void DrawScenes(const SceneManager& scenes, const Viewport& viewport);
+
+    TextCache& texts() { return texts_; }
+    // The colour a placeholder gets for its address or name: the same every run.
+    static Color PlaceholderColor(const std::string& key);
+
+private:
+    void DrawImage(const Image& image, const Affine2D& toPixel);
+    void DrawText(const Text& text, const Affine2D& toPixel);
+    void DrawPlaceholder(const Image& image, const Affine2D& toPixel, float x0, float y0, float x1, float y1);
+    void DrawLabel(const std::string& text, const Affine2D& toPixel, float centreX, float centreY,
+                   float maxWidth, float unitsHigh, Color color);
+    void Quad(SDL_Texture* texture, const Affine2D& toPixel, float x0, float y0, float x1, float y1,
+              Color color);
+    void RoundedBox(const Affine2D& toPixel, float x0, float y0, float x1, float y1, float radius,
+                    Color color);
+
+    SDL_Renderer* target_;
+    RenderHooks hooks_;
+    SpriteCache sprites_;
+    TextCache texts_;
+    BoxCache boxes_;
+    DrawList list_;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,196 @@
+#include "engine/render/TextCache.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace engine::render {
+
+namespace {
+
+// Byte offsets where each UTF-8 character starts, plus the end.
+std::vector<std::size_t> CharStarts(std::string_view s) {
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < s.size(); ++i)
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) starts.push_back(i);
+    starts.push_back(s.size());
+    return starts;
+}
+
+char32_t Decode(std::string_view s, std::size_t at, std::size_t end) {
+    auto b = static_cast<unsigned char>(s[at]);
+    int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+    char32_t c = extra == 0 ? b : b & (0x3F >> extra);
+    for (std::size_t i = at + 1; i < end && i <= at + extra; ++i) c = (c << 6) | (s[i] & 0x3F);
+    return c;
+}
+
+bool IsWordChar(char c) {
+    return c != ' ' && static_cast<unsigned char>(c) < 0x80;
+}
+
+int Width(TTF_Font* font, const std::string& text) {
+    int w = 0, h = 0;
+    if (text.empty() || TTF_SizeUTF8(font, text.c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
+}  // namespace
+
+TextCache::TextCache(SDL_Renderer* renderer, FontFile font) : renderer_(renderer), font_(std::move(font)) {}
+
+TextCache::~TextCache() {
+    for (auto& [key, block] : blocks_)
+        if (block.texture) SDL_DestroyTexture(block.texture);
+    for (auto& [size, font] : fonts_)
+        if (font) TTF_CloseFont(font);
+}
+
+TTF_Font* TextCache::Font(int pixelSize) {
+    if (!font_.Found()) return nullptr;
+    auto it = fonts_.find(pixelSize);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* font = TTF_OpenFontIndex(font_.path.c_str(), pixelSize, font_.face);
+    if (!font) {
+        Log::Error("Cannot open the font " + font_.path + ": " + TTF_GetError() + "; texts are not drawn");
+        font_ = {};
+    }
+    fonts_.emplace(pixelSize, font);
+    return font;
+}
+
+std::vector<std::string> TextCache::Lines(std::string_view text, int pixelSize, int wrapWidth) {
+    std::vector<std::string> lines;
+    TTF_Font* font = Font(pixelSize);
+    std::size_t from = 0;
+    while (true) {
+        std::size_t nl = text.find('\n', from);
+        std::string_view paragraph = text.substr(from, nl == std::string_view::npos ? text.npos : nl - from);
+        if (!paragraph.empty() && paragraph.back() == '\r') paragraph.remove_suffix(1);
+        std::string rest(paragraph);
+        bool consumed = false;
+        while (font && wrapWidth > 0 && Width(font, rest) > wrapWidth) {
+            // The longest run of characters that fits, at least one.
+            auto starts = CharStarts(rest);
+            std::size_t lo = 1, hi = starts.size() - 1;
+            while (lo < hi) {
+                std::size_t mid = (lo + hi + 1) / 2;
+                if (Width(font, rest.substr(0, starts[mid])) <= wrapWidth) {
+                    lo = mid;
+                } else {
+                    hi = mid - 1;
+                }
+            }
+            std::size_t cut = starts[lo];
+            // A Latin word moves whole to the next line when the line has a space before it.
+            if (cut < rest.size() && IsWordChar(rest[cut]) && IsWordChar(rest[cut - 1])) {
+                std::size_t space = rest.rfind(' ', cut - 1);
+                if (space != std::string::npos && space > 0) cut = space;
+            }
+            std::string line = rest.substr(0, cut);
+            while (!line.empty() && line.back() == ' ') line.pop_back();
+            lines.push_back(std::move(line));
+            std::size_t next = rest.find_first_not_of(' ', cut);
+            rest = next == std::string::npos ? std::string() : rest.substr(next);
+            consumed = rest.empty();
+            if (consumed) break;
+        }
+        if (!consumed) lines.push_back(std::move(rest));
+        if (nl == std::string_view::npos) break;
+        from = nl + 1;
+    }
+    return lines;
+}
+
+bool TextCache::Covers(std::string_view text, std::string* missing) {
+    TTF_Font* font = Font(16);
+    if (!font) return false;
+    auto starts = CharStarts(text);
+    bool all = true;
+    for (std::size_t i = 0; i + 1 < starts.size(); ++i) {
+        char32_t c = Decode(text, starts[i], starts[i + 1]);
+        if (c == '\n' || c == '\r' || c == '\t') continue;
+        if (!TTF_GlyphIsProvided32(font, static_cast<Uint32>(c))) {
+            all = false;
+            if (missing) missing->append(text.substr(starts[i], starts[i + 1] - starts[i]));
+        }
+    }
+    return all;
+}
+
+const TextCache::Block& TextCache::Get(std::string_view text, int pixelSize, int wrapWidth, Align align) {
+    key_.clear();
+    key_ += std::to_string(pixelSize);
+    key_ += ',';
+    key_ += std::to_string(wrapWidth);
+    key_ += ',';
+    key_ += static_cast<char>('0' + static_cast<int>(align));
+    key_ += ',';
+    key_ += text;
+    auto it = blocks_.find(key_);
+    if (it == blocks_.end()) it = blocks_.emplace(key_, Render(text, pixelSize, wrapWidth, align)).first;
+    it->second.lastUsed = frame_;
+    return it->second;
+}
+
+TextCache::Block TextCache::Render(std::string_view text, int pixelSize, int wrapWidth, Align align) {
+    Block block;
+    TTF_Font* font = Font(pixelSize);
+    if (!font || text.empty()) return block;
+    ++rendered_;
+    auto lines = Lines(text, pixelSize, wrapWidth);
+    const SDL_Color white{255, 255, 255, 255};
+    std::vector<SDL_Surface*> surfaces;
+    int skip = TTF_FontLineSkip(font);
+    for (const auto& line : lines) {
+        SDL_Surface* s = line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), white);
+        if (s) block.width = std::max(block.width, s->w);
+        surfaces.push_back(s);
+    }
+    block.height = skip * static_cast<int>(lines.size());
+    if (block.width > 0 && block.height > 0) {
+        SDL_Surface* canvas =
+            SDL_CreateRGBSurfaceWithFormat(0, block.width, block.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (canvas) {
+            SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 255, 255, 255, 0));
+            for (std::size_t i = 0; i < surfaces.size(); ++i) {
+                SDL_Surface* s = surfaces[i];
+                if (!s) continue;
+                int x = align == Align::Left    ? 0
+                        : align == Align::Right ? block.width - s->w
+                                                : (block.width - s->w) / 2;
+                SDL_Rect to{x, static_cast<int>(i) * skip, s->w, s->h};
+                SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+                SDL_BlitSurface(s, nullptr, canvas, &to);
+            }
+            block.texture = SDL_CreateTextureFromSurface(renderer_, canvas);
+            if (block.texture) {
+                SDL_SetTextureBlendMode(block.texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(block.texture, SDL_ScaleModeLinear);
+            }
+            SDL_FreeSurface(canvas);
+        }
+    }
+    for (SDL_Surface* s : surfaces)
+        if (s) SDL_FreeSurface(s);
+    return block;
+}
+
+void TextCache::EndFrame() {
+    ++frame_;
+    constexpr long long keepFrames = 180;
+    if (frame_ % 60 != 0) return;
+    for (auto it = blocks_.begin(); it != blocks_.end();) {
+        if (frame_ - it->second.lastUsed > keepFrames) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = blocks_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine::render

@@ -1,0 +1,16 @@
+#include "shell/boot/TitleBg.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/reflect/ClassBuilder.h"
+#include "shell/boot/PublisherConfig.h"
+
+void TitleBg::Describe(engine::ClassBuilder<TitleBg>& c) {
+    c.Field("ryLogo", &TitleBg::ryLogo).Field("hvLogo", &TitleBg::hvLogo);
+}
+ENGINE_REGISTER(TitleBg, void, "TitleBg")
+
+void TitleBg::Start() {
+    bool isRy = PublisherConfig::IsRy();
+    if (ryLogo) ryLogo->SetActive(isRy);
+    if (hvLogo) hvLogo->SetActive(!isRy);
+}

@@ -1,0 +1,91 @@
+#include "shell/boot/TitleManager.h"
+
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/reflect/ClassBuilder.h"
+#include "engine/storage/SaveFile.h"
+#include "shell/boot/PublisherConfig.h"
+#include "shell/boot/SceneMgr.h"
+#include "shell/data/PlayerData.h"
+
+void TitleManager::Describe(engine::ClassBuilder<TitleManager>& c) {
+    c.Field("panel_loading", &TitleManager::panel_loading)
+        .Field("btn_more", &TitleManager::btn_more)
+        .Field("testMode", &TitleManager::testMode)
+        .Field("gotoStageSelect", &TitleManager::gotoStageSelect)
+        .Field("testStage", &TitleManager::testStage)
+        .Field("waitTime", &TitleManager::waitTime)
+        .Field("timeCountCancel", &TitleManager::timeCountCancel)
+        .Field("ryLogo", &TitleManager::ryLogo)
+        .Field("hvLogo", &TitleManager::hvLogo)
+        .Method("TapStartBtn", &TitleManager::TapStartBtn)
+        .Method("ShowLoading", &TitleManager::ShowLoading);
+}
+ENGINE_REGISTER(TitleManager, void, "TitleManager")
+
+void TitleManager::Awake() {
+    engine::Engine::Current().SetTargetFrameRate(45);
+    PlayerData::Instance().Init();
+}
+
+void TitleManager::Start() {
+    ShowLoading(true);
+    bool isShowMore = PublisherConfig::IsShowMore();
+    bool isRy = PublisherConfig::IsRy();
+    if (isShowMore && btn_more)
+        btn_more->AddListener(
+            *this, [] { PublisherConfig::ClickMore(); }, "clickMore");
+    if (ryLogo) ryLogo->SetActive(isRy);
+    if (hvLogo) hvLogo->SetActive(!isRy);
+    if (btn_more) btn_more->gameObject().SetActive(isShowMore);
+}
+
+void TitleManager::FixedUpdate() {
+    if (timeCountCancel) return;
+    if (waitTime < 30) {
+        waitTime += 1;
+    } else {
+        timeCountCancel = true;
+        ShowLoading(false);
+    }
+}
+
+void TitleManager::ShowLoading(bool show) {
+    if (panel_loading) panel_loading->SetActive(show);
+}
+
+void TitleManager::TapStartBtn() {
+    if (starting_) return;
+    starting_ = true;
+    StartCoroutine(StartGame());
+}
+
+engine::Routine TitleManager::StartGame() {
+    ShowLoading(true);
+    co_await engine::Wait(0.5);
+    if (testMode) {
+        ShowLoading(false);
+        if (gotoStageSelect) {
+            SceneMgr::GoToStageSelect();
+        } else {
+            SceneMgr::GoToStageByStageID(testStage);
+        }
+    } else if (CheckOpening()) {
+        SceneMgr::GoToStageSelect();
+    } else {
+        SceneMgr::GoToOpening();
+    }
+    // A test stage without a row loads nothing: the button may be tried again.
+    starting_ = engine::Engine::Current().scenes().HasPending();
+}
+
+bool TitleManager::CheckOpening() {
+    auto& save = engine::Engine::Current().Global<engine::SaveFile>();
+    if (!save.Exists("CheckOpening")) {
+        // The room-stage save store's line for a key read before it was ever written.
+        engine::Log::Info("デフォ");
+        return false;
+    }
+    return save.Load<bool>("CheckOpening").value_or(false);
+}

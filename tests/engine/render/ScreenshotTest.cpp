@@ -1,0 +1,147 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/Engine.h"
+#include "engine/object/GameObject.h"
+#include "engine/reflect/ClassBuilder.h"  // defines the type ids of the components made here
+#include "engine/render/OffscreenSurface.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+using namespace engine;
+
+namespace {
+
+const std::string RenderData = std::string(VERU_TEST_DATA) + "/render";
+
+nlohmann::json SampleTexts() {
+    std::ifstream in(RenderData + "/Texts.json");
+    return nlohmann::json::parse(in);
+}
+
+// Everything sits on one canvas of the design's size, as the game's scenes do.
+GameObject* Add(Scene& scene, const std::string& name, Vector2 pos, Vector2 size) {
+    GameObject* canvas = scene.Find("Canvas");
+    if (!canvas) {
+        canvas = scene.CreateRoot("Canvas");
+        canvas->AddComponent<Canvas>();
+    }
+    GameObject* g = CreateGameObject(name, canvas);
+    g->transform.localPosition = {pos.x, pos.y, 0};
+    g->transform.size = size;
+    return g;
+}
+
+Image* AddImage(Scene& scene, const std::string& name, const std::string& sprite, Vector2 pos, Vector2 size) {
+    auto* image = Add(scene, name, pos, size)->AddComponent<Image>();
+    image->sprite = sprite;
+    return image;
+}
+
+// Every kind of thing the renderer draws, once, in a 720 x 1280 design.
+void BuildScene(Scene& scene) {
+    AddImage(scene, "Backdrop", "", {0, 420}, {680, 420})->color = {1, 1, 1, 0.5f};
+    AddImage(scene, "Tinted", "arrow", {-170, 500}, {256, 128})->color = {1, 0.5f, 0.5f, 1};
+    AddImage(scene, "Mirrored", "arrow", {170, 500}, {256, 128})->gameObject().transform.localScale = {-1, 1,
+                                                                                                       1};
+    AddImage(scene, "Grey", "arrow", {-170, 300}, {256, 128})->material = "grey";
+    Image* turned = AddImage(scene, "Turned", "arrow", {100, 300}, {256, 128});
+    turned->gameObject().transform.localEulerAngles.z = 30;
+    turned->gameObject().transform.pivot = {0, 0.5f};
+    AddImage(scene, "Missing", "props/lamp", {-170, -80}, {300, 160});
+    AddImage(scene, "Broken", "broken", {170, -80}, {300, 160});
+    GameObject* parent = Add(scene, "Panel", {0, -330}, {680, 200});
+    parent->AddComponent<Image>()->color = {0.2f, 0.3f, 0.6f, 1};
+    auto* line = CreateGameObject("Line", parent)->AddComponent<Text>();
+    line->gameObject().transform.size = {640, 180};
+    line->text = SampleTexts()["line"];
+    line->fontSize = 40;
+    line->alignment = "left";
+    line->color = {1, 0.9f, 0.3f, 1};
+    auto* right = Add(scene, "Right", {0, -520}, {640, 60})->AddComponent<Text>();
+    right->text = SampleTexts()["right"];
+    right->alignment = "right";
+    AddImage(scene, "Hidden", "", {0, 0}, {720, 1280})->color = {1, 0, 0, 1};
+    scene.Find("Canvas/Hidden")->SetActive(false);
+}
+
+std::vector<Uint32> Pixels(SDL_Surface* surface) {
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    std::vector<Uint32> out;
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        out.insert(out.end(), row, row + s->w);
+    }
+    SDL_FreeSurface(s);
+    return out;
+}
+
+}  // namespace
+
+TEST(ScreenshotTest, DrawsTheSceneAsTheExpectedPicture) {
+    Engine engine{EngineOptions{.assetDir = RenderData, .echoLog = false}};
+    BuildScene(*engine.scenes().CreateEmpty("Shot"));
+    render::RenderHooks hooks = render::DefaultRenderHooks();
+    hooks.stateName = [](const GameObject& g) {
+        return g.name == "Missing" ? std::string("Swing") : std::string();
+    };
+    render::OffscreenSurface shot(360, 640, hooks);
+    ASSERT_TRUE(shot.Ok()) << shot.Error();
+    shot.DrawScenes();
+
+    const std::string expected = RenderData + "/expected.png";
+    if (const char* regen = std::getenv("VERU_REGENERATE"); regen && std::string(regen) == "1") {
+        std::string error;
+        ASSERT_TRUE(shot.SavePng(expected, error)) << error;
+        GTEST_SKIP() << "wrote " << expected;
+    }
+    SDL_Surface* want = IMG_Load(expected.c_str());
+    ASSERT_NE(want, nullptr) << expected << ": " << IMG_GetError() << " (VERU_REGENERATE=1 writes it)";
+    ASSERT_EQ(want->w, 360);
+    ASSERT_EQ(want->h, 640);
+    auto a = Pixels(shot.Surface()), b = Pixels(want);
+    SDL_FreeSurface(want);
+    std::size_t differ = 0, first = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && differ++ == 0) first = i;
+    if (differ) {
+        std::string actual = (std::filesystem::temp_directory_path() / "veru-render-actual.png").string();
+        std::string error;
+        shot.SavePng(actual, error);
+        ADD_FAILURE() << differ << " pixels differ, the first at (" << first % 360 << ", " << first / 360
+                      << "); this run's picture is " << actual;
+    }
+
+    // The unreadable picture said so once and drew a placeholder in its place.
+    int brokenErrors = 0;
+    for (auto& l : engine.trace().Lines())
+        if (l.kind == "log" && l.details.find("broken.png") != std::string::npos) ++brokenErrors;
+    EXPECT_EQ(brokenErrors, 1);
+}
+
+TEST(ScreenshotTest, RenderToPngSaysWhyItCannotWrite) {
+    std::string error;
+    EXPECT_FALSE(render::RenderToPng("/tmp/x.png", 10, 10, error));
+    EXPECT_NE(error.find("no engine"), std::string::npos) << error;
+
+    Engine engine{EngineOptions{.assetDir = RenderData, .echoLog = false}};
+    engine.scenes().CreateEmpty("Empty");
+    EXPECT_FALSE(render::RenderToPng("/nonexistent-folder/shot.png", 72, 128, error));
+    EXPECT_NE(error.find("/nonexistent-folder/shot.png"), std::string::npos) << error;
+    EXPECT_FALSE(render::RenderToPng("/tmp/x.png", 0, 128, error));
+
+    auto path = std::filesystem::temp_directory_path() / "veru-render-small.png";
+    ASSERT_TRUE(render::RenderToPng(path.string(), 72, 128, error)) << error;
+    SDL_Surface* written = IMG_Load(path.string().c_str());
+    ASSERT_NE(written, nullptr);
+    EXPECT_EQ(written->w, 72);
+    SDL_FreeSurface(written);
+    std::filesystem::remove(path);
+}

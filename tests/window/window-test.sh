@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Plays the game window as a user would, on the test title scene.
+#   window-test.sh nodisplay|screenshot|window PROGRAM ASSET_DIR
+set -u
+mode=$1
+veru=$2
+assets=$3
+export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+fail() {
+    echo "FAIL ($mode): $*"
+    exit 1
+}
+
+case $mode in
+nodisplay)
+    # No display at all: a clear message that points to what works without one, and status 1.
+    out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$veru" --data "$data" --assets "$assets" 2>&1)
+    rc=$?
+    [ "$rc" -eq 1 ] || fail "exit status $rc, expected 1; output: $out"
+    grep -q "veru-play" <<<"$out" || fail "the message does not mention veru-play: $out"
+    grep -q -- "--screenshot" <<<"$out" || fail "the message does not mention --screenshot: $out"
+    # A wrong command line or a missing asset folder: status 2 and what was wrong.
+    out=$("$veru" --after soon 2>&1)
+    [ $? -eq 2 ] && grep -q "needs a number of seconds" <<<"$out" || fail "a bad --after gave: $out"
+    out=$("$veru" --assets "$data/none" 2>&1)
+    [ $? -eq 2 ] && grep -q "$data/none does not exist" <<<"$out" || fail "a missing asset folder gave: $out"
+    ;;
+screenshot)
+    # Offscreen: no display needed, a 720 x 1280 PNG written.
+    env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \
+        "$veru" --data "$data" --assets "$assets" --screenshot "$data/shot.png" --after 0.5 ||
+        fail "exit status $?"
+    size=$(od -An -tx1 -j16 -N8 "$data/shot.png" | tr -d ' \n')
+    [ "$size" = "000002d000000500" ] || fail "expected a 720 x 1280 PNG, header says $size"
+    ;;
+window)
+    # A real window under a virtual display, 405 x 720 pixels at first: the button (320 x 120 at
+    # 0, -200 in the 720 x 1280 design) spans pixels 112-292 x 439-506. A click beside it, one on
+    # it; then the window is made 900 wide, which adds bars of 247.5 pixels on both sides: a click
+    # where the button was is in the bar, two 247 pixels further right are on it. The window loses
+    # and regains focus, takes the back key; then the close box.
+    cat >"$data/input.txt" <<'SCRIPT'
+0.3 click 60 470
+0.5 click 200 470
+0.7 size 900 720
+1.0 click 200 470
+1.3 click 447 470
+1.5 click 447 470
+1.7 blur
+1.8 blur
+1.9 focus
+2.0 back
+2.2 close
+SCRIPT
+    SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1024x1024x24" \
+        "$veru" --data "$data" --assets "$assets" --script "$data/input.txt" || fail "exit status $?"
+    [ -f "$data/clicked.txt" ] || fail "the click on the button did not reach it"
+    [ "$(cat "$data/clicked.txt")" = "$(printf 'StartButton\nStartButton\nStartButton')" ] ||
+        fail "expected three clicks on the button, it saw: $(cat "$data/clicked.txt")"
+    [ "$(cat "$data/pause.txt" 2>/dev/null)" = "$(printf 'pause\nresume')" ] ||
+        fail "focus changes gave: $(cat "$data/pause.txt" 2>/dev/null)"
+    [ "$(cat "$data/back.txt" 2>/dev/null)" = "back" ] || fail "the back key did not arrive once"
+    [ "$(cat "$data/quit-hook.txt" 2>/dev/null)" = "quit" ] || fail "closing the window did not reach the quit hook once"
+    grep -q '"WindowProbeQuit":1' "$data/prefs.json" 2>/dev/null || fail "the preferences were not flushed on quit"
+    ;;
+*)
+    fail "unknown mode"
+    ;;
+esac
+echo "PASS ($mode)"
