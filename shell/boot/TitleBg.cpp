@@ -2,7 +2,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/reflect/ClassBuilder.h"
-#include "shell/boot/PublisherConfig.h"
+#include "shell/sdk/SdkConfig.h"
 
 void TitleBg::Describe(engine::ClassBuilder<TitleBg>& c) {
     c.Field("ryLogo", &TitleBg::ryLogo).Field("hvLogo", &TitleBg::hvLogo);
@@ -10,7 +10,7 @@ void TitleBg::Describe(engine::ClassBuilder<TitleBg>& c) {
 ENGINE_REGISTER(TitleBg, void, "TitleBg")
 
 void TitleBg::Start() {
-    bool isRy = PublisherConfig::IsRy();
+    bool isRy = SdkConfig::IsRy();
     if (ryLogo) ryLogo->SetActive(isRy);
     if (hvLogo) hvLogo->SetActive(!isRy);
 }

@@ -1,13 +1,16 @@
 #include "shell/boot/TitleManager.h"
 
+#include <optional>
+
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/ClassBuilder.h"
-#include "engine/storage/SaveFile.h"
-#include "shell/boot/PublisherConfig.h"
 #include "shell/boot/SceneMgr.h"
+#include "shell/common/SaveFileUtils.h"
 #include "shell/data/PlayerData.h"
+#include "shell/sdk/SdkConfig.h"
+#include "shell/services/AdManager.h"
 
 void TitleManager::Describe(engine::ClassBuilder<TitleManager>& c) {
     c.Field("panel_loading", &TitleManager::panel_loading)
@@ -27,15 +30,16 @@ ENGINE_REGISTER(TitleManager, void, "TitleManager")
 void TitleManager::Awake() {
     engine::Engine::Current().SetTargetFrameRate(45);
     PlayerData::Instance().Init();
+    AdManager::Instance()->Init();
 }
 
 void TitleManager::Start() {
     ShowLoading(true);
-    bool isShowMore = PublisherConfig::IsShowMore();
-    bool isRy = PublisherConfig::IsRy();
+    bool isShowMore = SdkConfig::IsShowMore();
+    bool isRy = SdkConfig::IsRy();
     if (isShowMore && btn_more)
         btn_more->AddListener(
-            *this, [] { PublisherConfig::ClickMore(); }, "clickMore");
+            *this, [] { SdkConfig::ClickMore(); }, "clickMore");
     if (ryLogo) ryLogo->SetActive(isRy);
     if (hvLogo) hvLogo->SetActive(!isRy);
     if (btn_more) btn_more->gameObject().SetActive(isShowMore);
@@ -58,6 +62,7 @@ void TitleManager::ShowLoading(bool show) {
 void TitleManager::TapStartBtn() {
     if (starting_) return;
     starting_ = true;
+    AdManager::Instance()->LoadBanner();
     StartCoroutine(StartGame());
 }
 
@@ -81,11 +86,9 @@ engine::Routine TitleManager::StartGame() {
 }
 
 bool TitleManager::CheckOpening() {
-    auto& save = engine::Engine::Current().Global<engine::SaveFile>();
-    if (!save.Exists("CheckOpening")) {
-        // The room-stage save store's line for a key read before it was ever written.
-        engine::Log::Info("デフォ");
-        return false;
-    }
-    return save.Load<bool>("CheckOpening").value_or(false);
+    // The room stages' save-store rule: a key never written (or of another type) reads as false
+    // with the line "デフォ".
+    if (std::optional<bool> seen = SaveFileUtils::LoadData<bool>("CheckOpening")) return *seen;
+    engine::Log::Info("デフォ");
+    return false;
 }

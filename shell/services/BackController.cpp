@@ -10,8 +10,10 @@
 #include "engine/reflect/ClassBuilder.h"
 #include "engine/testing/Automation.h"
 #include "engine/ui/UiQueries.h"
+#include "shell/boot/SceneMgr.h"
 #include "shell/common/GlobalEventHandle.h"
 #include "shell/data/PlayerData.h"
+#include "shell/sdk/SdkConfig.h"
 #include "shell/services/RankResponse.h"
 #include "shell/services/RankingSettings.h"
 
@@ -23,8 +25,6 @@ void BackController::Describe(engine::ClassBuilder<BackController>& c) {
 ENGINE_REGISTER(BackController, void, "BackController")
 
 namespace {
-
-constexpr const char* ConfigClass = "com.ombrel.base.Config";
 
 struct KeptBackController {
     engine::Ref<BackController> instance;
@@ -48,27 +48,17 @@ const bool automationRegistered = [] {
     return true;
 }();
 
-// The ids the server knows a player by, read from the publisher's Config class; none (and nothing
-// is sent) when that class cannot be reached.
+// The ids the server knows a player by; none (and nothing is sent) when the publisher's Config
+// class cannot be reached or gives no id.
 std::optional<engine::FormFields> ReadIds(std::string_view request) {
-    engine::JavaClass config = engine::Platform::FindClass(ConfigClass);
-    if (!config) {
-        engine::Log::Warning(std::string(request) + " not sent: " + ConfigClass + " cannot be reached");
+    std::optional<std::string> uuid = SdkConfig::GetUUID(), app, channel;
+    if (uuid) app = SdkConfig::GetApp();
+    if (app) channel = SdkConfig::GetChannel();
+    if (!channel) {
+        engine::Log::Warning(std::string(request) + " not sent: no ids from " + SdkConfig::ClassName);
         return std::nullopt;
     }
-    static const std::pair<const char*, const char*> ids[] = {
-        {"uuid", "getUUID"}, {"app", "getApp"}, {"channel", "getChannel"}};
-    engine::FormFields fields;
-    for (auto [field, method] : ids) {
-        engine::CallResult r = engine::Platform::CallStatic(config, method);
-        if (!r.ok) {
-            engine::Log::Warning(std::string(request) + " not sent: " + ConfigClass + "." + method +
-                                 " failed: " + r.error);
-            return std::nullopt;
-        }
-        fields.emplace_back(field, r.String());  // a null id goes as an empty text
-    }
-    return fields;
+    return engine::FormFields{{"uuid", *uuid}, {"app", *app}, {"channel", *channel}};
 }
 
 // The reply as a rank record; none for a failure: no reply, an error status (both logged by the
@@ -83,12 +73,6 @@ std::optional<BackController::RankResponse> ReadReply(const engine::HttpResponse
     return record;
 }
 
-// The back key leaves the app only from the menu scenes.
-bool CanExitGame() {
-    std::string scene = engine::Engine::Current().scenes().ActiveSceneName();
-    return scene == "StageSelect" || scene == "Title";
-}
-
 // Outside the menu scenes the key works as the HUD's stage button.
 void LeaveToStageSelect() {
     for (engine::Component* c : engine::FindObjectsOfType<engine::Component>()) {
@@ -99,7 +83,7 @@ void LeaveToStageSelect() {
         }
     }
     engine::Log::Warning("Back key: no HUD; loading the stage select directly");
-    engine::Engine::Current().scenes().LoadScene("StageSelect");
+    SceneMgr::GoToStageSelect();
 }
 
 }  // namespace
@@ -122,7 +106,7 @@ void BackController::Awake() {
 
 void BackController::TryBackToMain() {
     engine::JavaObject activity = engine::Platform::CurrentActivity();
-    bool canExit = CanExitGame();
+    bool canExit = SceneMgr::CanExistGame();
     if (!canExit) LeaveToStageSelect();
     // true: the game has handled the key; false: the phone may leave the app.
     engine::CallResult r = engine::Platform::Call(activity, "onBackResult", {!canExit});
