@@ -1,10 +1,11 @@
 #include "scenestages/base/BaseStageManager.h"
 
-#include <cstdlib>
-
 #include "engine/core/Log.h"
 #include "engine/reflect/ClassBuilder.h"
+#include "engine/scene/Templates.h"
+#include "engine/tween/Tween.h"
 #include "shell/audio/AudioManager.h"
+#include "shell/common/TextUtils.h"
 #include "shell/data/PlayerData.h"
 #include "shell/data/PreferencesManager.h"
 #include "shell/data/StageStaticData.h"
@@ -25,35 +26,32 @@ ENGINE_REGISTER(BaseStageManager, void, "StageManager.BaseStageManager")
 
 namespace {
 
-// Splits at every comma with no trimming: "5,,7" keeps its empty entry.
-std::vector<std::string> SplitAtCommas(const std::string& text) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (true) {
-        auto at = text.find(',', start);
-        parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-        if (at == std::string::npos) return parts;
-        start = at + 1;
-    }
-}
-
-// A whole decimal number and nothing else.
-std::optional<int> ParseItemId(const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    char* end = nullptr;
-    errno = 0;
-    long v = std::strtol(text.c_str(), &end, 10);
-    if (*end != '\0' || errno == ERANGE || v < INT32_MIN || v > INT32_MAX) return std::nullopt;
-    return static_cast<int>(v);
+// The title places the HUD for the whole run. A stage scene opened without it (a test, a scene
+// loaded straight after start-up) brings a copy, which then stays as the title's would.
+UIManager* Hud() {
+    if (UIManager* hud = UIManager::Instance()) return hud;
+    engine::Log::Warning(std::string("No HUD in the open scenes; one is made from ") +
+                         BaseStageManager::HudTemplatePath);
+    if (const engine::GameObject* tpl = engine::LoadTemplate(BaseStageManager::HudTemplatePath))
+        engine::Instantiate(*tpl);
+    return UIManager::Instance();
 }
 
 }  // namespace
 
-void BaseStageManager::Start() { EnterStage(); }
-void BaseStageManager::OnEnable() { OnStageEnabled(); }
-void BaseStageManager::OnDestroy() { OnStageDestroyed(); }
+void BaseStageManager::Start() {
+    EnterStage();
+}
+void BaseStageManager::OnEnable() {
+    OnStageEnabled();
+}
+void BaseStageManager::OnDestroy() {
+    OnStageDestroyed();
+}
 
-bool BaseStageManager::Swipe(int, std::string) { return false; }
+bool BaseStageManager::Swipe(int, std::string) {
+    return false;
+}
 
 std::string BaseStageManager::AnalyticsLevel() const {
     if (PlayerData::IsRankLevel()) return std::to_string(PlayerData::Instance().StageRank + 1);
@@ -62,7 +60,7 @@ std::string BaseStageManager::AnalyticsLevel() const {
 
 void BaseStageManager::EnterStage() {
     auto* audio = AudioManager::Instance();
-    if (audio && audio->gMType != AudioManager::BGMType::RYGAME) audio->ChangeBGM(AudioManager::BGMType::RYGAME);
+    if (audio->gMType != AudioManager::BGMType::RYGAME) audio->ChangeBGM(AudioManager::BGMType::RYGAME);
     const Stage* row = StageStaticData::Instance().GetStageBySceneID(thisStageNo);
     if (!row) {
         engine::Log::Error("Error，Can't Find Stage，ID：" + std::to_string(thisStageNo));
@@ -70,7 +68,7 @@ void BaseStageManager::EnterStage() {
     }
     curStage = *row;
     if (!curStage->TapItems.empty()) TapItems = SplitAtCommas(curStage->TapItems);
-    if (auto* ui = UIManager::Instance()) ui->SetStage(&*curStage, stage_background.Get());
+    if (UIManager* ui = Hud()) ui->SetStage(&*curStage, stage_background.Get());
     if (!curStage->Tutorials.empty()) StartTutorial();
     AnalysisManager::Instance().StartLevel(AnalyticsLevel());
 }
@@ -78,14 +76,77 @@ void BaseStageManager::EnterStage() {
 void BaseStageManager::TapItem(int index) {
     if (index >= 0 && static_cast<std::size_t>(index) < TapItems.size()) {
         const std::string& entry = TapItems[index];
-        if (auto id = ParseItemId(entry)) {
-            if (auto* ui = UIManager::Instance()) ui->ShowItem(*id);
+        if (auto id = ParseWholeNumber(entry)) {
+            if (UIManager* ui = UIManager::Instance()) ui->ShowItem(*id);
         } else {
             engine::Log::Error("Error：Load Item Fail，ItemID：" + entry);
         }
         return;
     }
     engine::Log::Info("Can't Find Item，Index：" + std::to_string(index));
+}
+
+bool BaseStageManager::BeginTutorial(std::vector<std::string>& steps) {
+    if (!curStage) return false;
+    if (!curStage->Tutorials.empty())
+        for (auto& step : SplitAtCommas(curStage->Tutorials)) steps.push_back(step);
+    if (steps.empty()) return false;
+    return ShowTutorialStep(steps, 0);
+}
+
+bool BaseStageManager::ShowTutorialStep(const std::vector<std::string>& steps, std::size_t k) {
+    if (k >= steps.size()) {
+        engine::Log::Warning("Tutorial of stage " + std::to_string(thisStageNo) + " has no step " +
+                             std::to_string(k) + "; it ends here");
+        return false;
+    }
+    auto id = ParseWholeNumber(steps[k]);
+    if (!id) {
+        engine::Log::Error("Tutorial step \"" + steps[k] + "\" of stage " + std::to_string(thisStageNo) +
+                           " is no number; the tutorial ends here");
+        return false;
+    }
+    if (UIManager* ui = UIManager::Instance()) ui->ShowTutorial(*id);
+    return true;
+}
+
+void BaseStageManager::SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+void BaseStageManager::Swap(const engine::Ref<engine::GameObject>& from,
+                            const engine::Ref<engine::GameObject>& to) {
+    SetShown(from, false);
+    SetShown(to, true);
+}
+
+void BaseStageManager::MoveX(const engine::Ref<engine::GameObject>& object, float x, float seconds) {
+    engine::Tween::LocalMoveX(object.Get(), x, seconds);
+}
+
+void BaseStageManager::MoveTo(const engine::Ref<engine::GameObject>& object, float x, float y,
+                              float seconds) {
+    engine::Tween::LocalMove(object.Get(), {x, y, 0}, seconds);
+}
+
+void BaseStageManager::PlaceAt(const engine::Ref<engine::GameObject>& object, float x, float y) {
+    if (object) object->transform.localPosition = {x, y, 0};
+}
+
+void BaseStageManager::Remove(const engine::Ref<engine::GameObject>& object) {
+    if (object) engine::Destroy(object.Get());
+}
+
+void BaseStageManager::SoundStage(int index) {
+    AudioManager::Instance()->SoundSE(AudioManager::SoundType::STAGE, index);
+}
+
+void BaseStageManager::SetUntouchable() {
+    if (UIManager* ui = UIManager::Instance()) ui->SetUntouchable();
+}
+
+void BaseStageManager::ShowBlockPanel(bool show) {
+    if (UIManager* ui = UIManager::Instance()) ui->ShowBlockPanel(show);
 }
 
 bool BaseStageManager::TakeEnding(const char* which) {
@@ -102,8 +163,8 @@ bool BaseStageManager::TakeEnding(const char* which) {
 void BaseStageManager::StageClear() {
     if (!TakeEnding("clear")) return;
     int stageID = curStage->StageID;
-    if (auto* ui = UIManager::Instance()) ui->SetStageClear(curStage->ClearSprite);
-    if (auto* audio = AudioManager::Instance()) audio->SoundSE(AudioManager::SoundType::RESULT, curStage->ClearSound);
+    if (UIManager* ui = UIManager::Instance()) ui->SetStageClear(curStage->ClearSprite);
+    AudioManager::Instance()->SoundSE(AudioManager::SoundType::RESULT, curStage->ClearSound);
     auto& player = PlayerData::Instance();
     if (!PreferencesManager::IsStageClear(stageID)) {
         PreferencesManager::SetStageClear(stageID);
@@ -117,30 +178,18 @@ void BaseStageManager::StageClear() {
 }
 
 void BaseStageManager::StageOut(OutType outType) {
-    if (!TakeEnding("out")) return;
     int n = static_cast<int>(outType);
-    const std::string* picture = nullptr;
-    int sound = 0;
-    switch (n) {
-        case 1:
-            picture = &curStage->OutSprite1;
-            sound = curStage->OutSound1;
-            break;
-        case 2:
-            picture = &curStage->OutSprite2;
-            sound = curStage->OutSound2;
-            break;
-        case 3:
-            picture = &curStage->OutSprite3;
-            sound = curStage->OutSound3;
-            break;
-        default:
-            engine::Log::Error("Out type " + std::to_string(n) + " of stage " + std::to_string(curStage->StageID) +
-                               " has no picture");
-            return;
+    if (n < 1 || n > 3) {
+        // Checked before the ending is taken, so a bad call leaves the play able to end properly.
+        engine::Log::Error("Out type " + std::to_string(n) + " of scene " + std::to_string(thisStageNo) +
+                           " does not exist");
+        return;
     }
-    if (auto* ui = UIManager::Instance()) ui->SetStageOut(*picture);
-    if (auto* audio = AudioManager::Instance()) audio->SoundSE(AudioManager::SoundType::RESULT, sound);
+    if (!TakeEnding("out")) return;
+    const std::string* pictures[] = {&curStage->OutSprite1, &curStage->OutSprite2, &curStage->OutSprite3};
+    const int sounds[] = {curStage->OutSound1, curStage->OutSound2, curStage->OutSound3};
+    if (UIManager* ui = UIManager::Instance()) ui->SetStageOut(*pictures[n - 1]);
+    AudioManager::Instance()->SoundSE(AudioManager::SoundType::RESULT, sounds[n - 1]);
     AdManager::Instance()->ShowInterstitial();
     AnalysisManager::Instance().FailLevel(AnalyticsLevel());
 }
