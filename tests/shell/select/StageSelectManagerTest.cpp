@@ -150,7 +150,10 @@ TEST(StageSelectManagerTest, ATappedCellOpensTheStageItShowsThroughTheShownPage)
         b.Mark();
         b.Tap(b.Cell(31)->gameObject());
         b.engine.RunFrame();
-        EXPECT_EQ(b.Since("sound"), std::vector<std::string>{"SYSTEM 0"});
+        // The cell's own click sound; the stage that opens may play its start sound after it.
+        auto sounds = b.Since("sound");
+        ASSERT_FALSE(sounds.empty());
+        EXPECT_EQ(sounds.front(), "SYSTEM 0");
         EXPECT_EQ(SceneLoads(b), std::vector<std::string>{"load Stage1 single"});
         EXPECT_FALSE(PlayerData::IsRankLevel());
     }
