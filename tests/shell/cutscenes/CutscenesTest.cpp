@@ -7,6 +7,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiQueries.h"
 #include "shell/cutscenes/BrotherMove.h"
+#include "shell/cutscenes/DropEvent.h"
+#include "shell/cutscenes/Filp.h"
+#include "shell/cutscenes/FirstLoad.h"
 #include "shell/data/PlayerData.h"
 #include "shell/data/PreferencesManager.h"
 #include "tests/TempFolder.h"
@@ -103,4 +106,32 @@ TEST(CutscenesTest, BrotherMoveSlidesForOneSecondAndEndsExactlyAtItsEnd) {
     brother->SetActive(true);
     t.engine.RunFor(1);
     EXPECT_FLOAT_EQ(brother->transform.localPosition.x, -100);
+}
+
+// The relays are reached only by name, from animation events.
+TEST(CutscenesTest, TheAnimationRelaysAnswerTheirEventsByName) {
+    Cutscene t;
+    engine::Scene* scene = t.engine.scenes().CreateEmpty("S", engine::LoadSceneMode::Single);
+    engine::GameObject* brother = scene->CreateRoot("brother");
+    brother->SetActive(false);
+    engine::GameObject* dropper = scene->CreateRoot("dropper");
+    dropper->AddComponent<DropEvent>()->Brother = brother;
+    EXPECT_TRUE(dropper->SendMessage("OnShowObj"));
+    EXPECT_TRUE(brother->activeSelf());
+
+    engine::GameObject* card = scene->CreateRoot("card");
+    card->AddComponent<Filp>();
+    EXPECT_TRUE(card->SendMessage("Flip"));
+    EXPECT_FALSE(card->activeSelf());
+
+    // Without its top menu the end of the intro is a logged error, not a crash.
+    engine::GameObject* intro = scene->CreateRoot("intro");
+    intro->AddComponent<FirstLoad>();
+    std::size_t mark = t.engine.trace().Lines().size();
+    intro->SendMessage("EndAnimation");
+    bool logged = false;
+    for (std::size_t i = mark; i < t.engine.trace().Lines().size(); ++i)
+        logged |= t.engine.trace().Lines()[i].kind == "log" &&
+                  t.engine.trace().Lines()[i].details.rfind("error FirstLoad", 0) == 0;
+    EXPECT_TRUE(logged);
 }
