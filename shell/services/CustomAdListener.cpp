@@ -16,8 +16,9 @@ void CustomAdListener::onInterstitialLoadFailed(std::string, std::string) {
 }
 
 void CustomAdListener::onInterstitialClosed(std::string) {
-    // The same listener serves the next interstitial.
-    AdManager::Instance()->LoadInterstitial(std::static_pointer_cast<AdSdk::AdListener>(shared_from_this()));
+    // The same listener serves the next interstitial (a new one if this one is not shared).
+    auto self = std::static_pointer_cast<AdSdk::AdListener>(weak_from_this().lock());
+    AdManager::Instance()->LoadInterstitial(self ? self : std::make_shared<CustomAdListener>());
 }
 
 void CustomAdListener::onVideoAdLoaded(std::string) {
