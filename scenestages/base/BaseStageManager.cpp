@@ -124,6 +124,10 @@ void BaseStageManager::MoveX(const engine::Ref<engine::GameObject>& object, floa
     engine::Tween::LocalMoveX(object.Get(), x, seconds);
 }
 
+void BaseStageManager::MoveY(const engine::Ref<engine::GameObject>& object, float y, float seconds) {
+    engine::Tween::LocalMoveY(object.Get(), y, seconds);
+}
+
 void BaseStageManager::MoveTo(const engine::Ref<engine::GameObject>& object, float x, float y,
                               float seconds) {
     engine::Tween::LocalMove(object.Get(), {x, y, 0}, seconds);

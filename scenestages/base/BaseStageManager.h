@@ -62,6 +62,7 @@ protected:
     static void SetShown(const engine::Ref<engine::GameObject>& object, bool shown);
     static void Swap(const engine::Ref<engine::GameObject>& from, const engine::Ref<engine::GameObject>& to);
     static void MoveX(const engine::Ref<engine::GameObject>& object, float x, float seconds);
+    static void MoveY(const engine::Ref<engine::GameObject>& object, float y, float seconds);
     static void MoveTo(const engine::Ref<engine::GameObject>& object, float x, float y, float seconds);
     static void PlaceAt(const engine::Ref<engine::GameObject>& object, float x, float y);
     // A pick-up takes its prop out of the scene.
