@@ -41,50 +41,6 @@ ENGINE_REGISTER(CombineProbe, StagePrefabController, "CombineProbe")
 
 namespace {
 
-// The real room-stage scene on the game's assets, opened without the shell's title.
-struct StageScene {
-    TempFolder assets;
-    TempFolder data;
-    engine::Engine engine{roomtest::RoomOptions(assets, data)};
-    StageSceneController* controller = nullptr;
-
-    explicit StageScene(int sceneId) {
-        engine.SetTargetFrameRate(45);
-        engine.Global<engine::StandInSdk>();
-        PlayerData::Instance().Init();
-        PlayerData::Instance().LevelWillIndex = sceneId;
-        engine.scenes().LoadNow("StageRy");
-        engine.RunFrame();
-        controller = engine::FindObjectOfType<StageSceneController>();
-    }
-    engine::GameObject* Find(const std::string& path) const { return engine::FindObjectByPath(path, true); }
-    bool Active(const std::string& path) const {
-        auto* g = Find(path);
-        return g && g->activeInHierarchy();
-    }
-    std::vector<std::string> Lines(const std::string& kind) { return roomtest::TraceOf(engine, kind); }
-    int Count(const std::string& kind, const std::string& details) {
-        auto lines = Lines(kind);
-        return static_cast<int>(std::count(lines.begin(), lines.end(), details));
-    }
-    void RunFor(double seconds) {
-        double end = engine.Time() + seconds;
-        while (engine.Time() < end) engine.RunFrame();
-    }
-    // A template of the test's own under the holder, as a scene-placed template would be.
-    template <class T>
-    T* PlaceTemplate() {
-        engine::GameObject* g = engine::CreateGameObject("Probe", controller->stageGameObject.Get());
-        T* script = g->AddComponent<T>();
-        controller->stagePrefabStageGameObject = g;
-        return script;
-    }
-    void Take(int itemId) {
-        controller->ItemGetDialog(itemId);
-        controller->OnClickDialogOkButton();
-    }
-};
-
 const char* const kMenu = "Canvas/Dialogs/MenuDialog/Panel/";
 
 }  // namespace
@@ -97,7 +53,7 @@ TEST(StageSceneControllerTest, TheTutorialsHideTheirMenuButtons) {
     for (Case c : {Case{60, false, false, false}, Case{61, false, false, false}, Case{62, false, true, false},
                    Case{63, true, true, true}}) {
         SCOPED_TRACE(c.sceneId);
-        StageScene s(c.sceneId);
+        roomtest::StageScene s(c.sceneId);
         ASSERT_NE(s.controller, nullptr);
         EXPECT_EQ(s.Find(std::string(kMenu) + "RetryButton")->activeSelf(), c.retry);
         EXPECT_EQ(s.Find(std::string(kMenu) + "HintButton")->activeSelf(), c.hint);
@@ -108,7 +64,7 @@ TEST(StageSceneControllerTest, TheTutorialsHideTheirMenuButtons) {
 }
 
 TEST(StageSceneControllerTest, ArrowsMoveTheHolderARoomAtATime) {
-    StageScene s(63);
+    roomtest::StageScene s(63);
     s.controller->OnClickLeftButton();
     s.RunFor(0.9);
     EXPECT_FLOAT_EQ(s.controller->stageGameObject->transform.localPosition.x, 1080);
@@ -123,7 +79,7 @@ TEST(StageSceneControllerTest, ArrowsMoveTheHolderARoomAtATime) {
 }
 
 TEST(StageSceneControllerTest, CombiningCountsIconsAndSparesWornOnes) {
-    StageScene s(63);
+    roomtest::StageScene s(63);
     auto* probe = s.PlaceTemplate<CombineProbe>();
     probe->combineItemIds = {80, 81};
 
@@ -154,7 +110,7 @@ TEST(StageSceneControllerTest, CombiningCountsIconsAndSparesWornOnes) {
 TEST(StageSceneControllerTest, AReplayCountsTheCoinButOnlyRankModeRaisesTheRank) {
     for (bool rank : {false, true}) {
         SCOPED_TRACE(rank);
-        StageScene s(63);
+        roomtest::StageScene s(63);
         PreferencesManager::SetStageClear(4);
         PlayerData::Instance().StageRank = 20;
         PlayerData::IsRankLevel() = rank;
@@ -170,7 +126,7 @@ TEST(StageSceneControllerTest, AReplayCountsTheCoinButOnlyRankModeRaisesTheRank)
 }
 
 TEST(StageSceneControllerTest, APlayEndsOnlyOnce) {
-    StageScene s(63);
+    roomtest::StageScene s(63);
     s.controller->ShowGameOverDialog();
     s.controller->ShowGameClearDialog();
     s.controller->ShowGameOverDialog();
@@ -183,7 +139,7 @@ TEST(StageSceneControllerTest, APlayEndsOnlyOnce) {
 
 TEST(StageSceneControllerTest, TheWrongItemBeforeThePlainDoorIsCaught) {
     {
-        StageScene s(63);
+        roomtest::StageScene s(63);
         auto* door = s.PlaceTemplate<StagePrefabController>();
         engine::GameObject* root = &door->gameObject();
         door->stageSceneController = s.controller;
@@ -203,7 +159,7 @@ TEST(StageSceneControllerTest, TheWrongItemBeforeThePlainDoorIsCaught) {
         EXPECT_FALSE(roomtest::Logged(s.engine, "info no successItem"));
     }
 
-    StageScene t(63);
+    roomtest::StageScene t(63);
     auto* door2 = t.PlaceTemplate<StagePrefabController>();
     door2->stageSceneController = t.controller;
     door2->trapSuccessItemId = 26;
@@ -220,7 +176,7 @@ TEST(StageSceneControllerTest, TheWrongItemBeforeThePlainDoorIsCaught) {
 }
 
 TEST(HintDialogControllerTest, RowsFollowTheStageAndItsSavedProgress) {
-    StageScene s(63);
+    roomtest::StageScene s(63);
     auto* hints = s.Find("Canvas/Dialogs/HintDialog")->GetComponent<HintDialogController>();
     auto row = [&](int i, const char* part = "") {
         return s.Find("Canvas/Dialogs/HintDialog/Panel/HintRow" + std::to_string(i) + part);
