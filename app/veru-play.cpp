@@ -2,10 +2,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/runner/Monkey.h"
 #include "app/runner/ScenarioRunner.h"
 
 namespace fs = std::filesystem;
@@ -15,7 +17,9 @@ namespace {
 void Usage() {
     std::fprintf(stderr,
                  "usage: veru-play [--assets DIR] [--trace FILE] [--verbose] FILE_OR_FOLDER...\n"
-                 "Plays each scenario file (folders: every *.scenario below them, in name order).\n");
+                 "       veru-play --monkey N [--seed S] [--assets DIR] [--verbose]\n"
+                 "Plays each scenario file (folders: every *.scenario below them, in name order),\n"
+                 "or N random player actions from a fresh profile at the title.\n");
 }
 
 std::vector<std::string> Collect(const std::vector<std::string>& args) {
@@ -40,12 +44,19 @@ std::vector<std::string> Collect(const std::vector<std::string>& args) {
 int main(int argc, char** argv) {
     veru::ScenarioOptions options;
     std::vector<std::string> inputs;
+    veru::MonkeyOptions monkey;
+    bool soak = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--assets" && i + 1 < argc) {
             options.assetDir = argv[++i];
         } else if (a == "--trace" && i + 1 < argc) {
             options.traceFile = argv[++i];
+        } else if (a == "--monkey" && i + 1 < argc) {
+            soak = true;
+            monkey.actions = std::atoll(argv[++i]);
+        } else if (a == "--seed" && i + 1 < argc) {
+            monkey.seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
         } else if (a == "--verbose") {
             options.echoLog = true;
         } else if (a == "--help" || a == "-h") {
@@ -58,14 +69,33 @@ int main(int argc, char** argv) {
             inputs.push_back(a);
         }
     }
+    auto wallStart = std::chrono::steady_clock::now();
+    int passed = 0, failed = 0;
+    double simulated = 0;
+    auto close = [&] {
+        double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+        std::printf("%d passed, %d failed\n", passed, failed);
+        std::printf("simulated %.1f s, wall %.1f s\n", simulated, wall);
+        return failed == 0 ? 0 : 1;
+    };
+    if (soak) {
+        if (monkey.actions <= 0 || !inputs.empty()) {
+            Usage();
+            return 2;
+        }
+        monkey.assetDir = options.assetDir;
+        monkey.echoLog = options.echoLog;
+        auto result = veru::RunMonkey(monkey);
+        veru::PrintMonkeyResult(result, monkey);
+        (result.passed ? passed : failed) = 1;
+        simulated = result.simulatedSeconds;
+        return close();
+    }
     auto files = Collect(inputs);
     if (files.empty()) {
         Usage();
         return 2;
     }
-    int passed = 0, failed = 0;
-    double simulated = 0;
-    auto wallStart = std::chrono::steady_clock::now();
     for (const auto& path : files) {
         auto file = veru::ReadScenarioFile(path);
         auto result = veru::RunScenario(file, options);
@@ -81,8 +111,5 @@ int main(int argc, char** argv) {
         }
         std::fflush(stdout);
     }
-    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    std::printf("%d passed, %d failed\n", passed, failed);
-    std::printf("simulated %.1f s, wall %.1f s\n", simulated, wall);
-    return failed == 0 ? 0 : 1;
+    return close();
 }

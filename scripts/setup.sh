@@ -19,6 +19,12 @@ for p in "${packages[@]}"; do
     fi
 done
 
+# CI goes through the install itself every time, so a package name that no longer resolves shows
+# there and not first on a new machine.
+if [ "${CI:-}" = "true" ] && [ "$(id -u)" -eq 0 ]; then
+    missing=("${packages[@]}")
+fi
+
 if [ ${#missing[@]} -eq 0 ]; then
     exit 0
 fi

@@ -80,6 +80,10 @@ bool AdvertShowing() {
     return Sdk().IsShowingAdvert();
 }
 
+bool VideoShowing() {
+    return Sdk().IsShowingVideo();
+}
+
 bool EndVideo(const std::string& how, std::string& error) {
     auto& sdk = Sdk();
     if (!sdk.IsShowingVideo()) {
@@ -91,6 +95,26 @@ bool EndVideo(const std::string& how, std::string& error) {
     if (how == "fail") return sdk.Fail();
     error = "expected ad reward, ad close or ad fail";
     return false;
+}
+
+void Boot(const std::string& rankServerUrl) {
+    auto& automation = engine::GameAutomation();
+    if (automation.rankServer) automation.rankServer(rankServerUrl);
+    if (automation.boot) {
+        automation.boot();
+    } else {
+        engine::Engine::Current().scenes().LoadNow("Title");
+    }
+}
+
+bool BackKey(std::string& error) {
+    auto& automation = engine::GameAutomation();
+    if (!automation.backKey) {
+        error = "the game offers no back key yet";
+        return false;
+    }
+    automation.backKey();
+    return true;
 }
 
 // A showing advert covers the game: the press reaches nothing under it.

@@ -28,8 +28,16 @@ std::optional<nlohmann::json> ReadSave(const std::string& key);
 bool SetAdvertFill(const std::string& kind, bool filled, std::string& error);
 bool SetSdkFlag(const std::string& name, bool value, std::string& error);
 bool AdvertShowing();
+bool VideoShowing();
 // How the rewarded video now showing ends: "reward", "close" or "fail".
 bool EndVideo(const std::string& how, std::string& error);
+
+// Starts the app at the title: the ranking client is pointed at the loopback server, then the
+// game's own boot runs, or the "Title" scene loads while the game offers none. The caller runs
+// the first frame.
+void Boot(const std::string& rankServerUrl);
+// The Android back key; false when the game offers none yet.
+bool BackKey(std::string& error);
 
 void Press(engine::Vector2 screen);
 void Move(engine::Vector2 screen);

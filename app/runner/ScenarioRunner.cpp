@@ -1,7 +1,6 @@
 #include "app/runner/ScenarioRunner.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -9,6 +8,7 @@
 #include <optional>
 
 #include "app/runner/RunnerServices.h"
+#include "app/runner/TempProfile.h"
 #include "app/runner/TraceMatch.h"
 #include "engine/Engine.h"
 #include "engine/object/GameObject.h"
@@ -18,21 +18,7 @@ namespace veru {
 
 namespace {
 
-namespace fs = std::filesystem;
 using engine::Engine;
-
-// A fresh writable folder per scenario, removed afterwards.
-struct TempProfile {
-    fs::path dir;
-    TempProfile() {
-        std::string pattern = (fs::temp_directory_path() / "veru-play-XXXXXX").string();
-        if (char* made = mkdtemp(pattern.data())) dir = made;
-    }
-    ~TempProfile() {
-        std::error_code ec;
-        if (!dir.empty()) fs::remove_all(dir, ec);
-    }
-};
 
 struct Failure {
     std::string message;
@@ -197,13 +183,7 @@ private:
             server_ = services::StartRankServer(-1, serverUrl_, error);
             if (!server_) Fail(error);
         }
-        auto& automation = engine::GameAutomation();
-        if (automation.rankServer) automation.rankServer(serverUrl_);
-        if (automation.boot) {
-            automation.boot();
-        } else {
-            engine_->scenes().LoadNow("Title");
-        }
+        services::Boot(serverUrl_);
         engine_->RunFrame();
     }
     void MarkEnding() { endingMark_ = engine_->trace().Lines().size(); }
@@ -286,9 +266,8 @@ private:
     }
     void Back() {
         EnsureBooted();
-        auto& automation = engine::GameAutomation();
-        if (!automation.backKey) Fail("the game offers no back key yet");
-        automation.backKey();
+        std::string error;
+        if (!services::BackKey(error)) Fail(error);
         engine_->RunFrame();
     }
     void Advert() {

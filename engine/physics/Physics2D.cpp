@@ -108,6 +108,10 @@ void Physics2D::UpdateContacts() {
     updating_ = true;
     std::erase_if(colliders_, [](const Ref<Collider2D>& r) { return !r; });
     std::vector<Collider2D*> live = LiveColliders();
+    // This pass runs every frame and after every pointer event: each area once, not once a pair.
+    std::vector<std::array<Vector2, 4>> quads(live.size());
+    std::vector<char> placed(live.size());
+    for (std::size_t i = 0; i < live.size(); ++i) placed[i] = live[i]->WorldQuad(quads[i]);
     std::vector<Contact> now;
     for (std::size_t i = 0; i < live.size(); ++i)
         for (std::size_t j = i + 1; j < live.size(); ++j) {
@@ -115,7 +119,7 @@ void Physics2D::UpdateContacts() {
             Collider2D* b = live[j];
             if (&a->gameObject() == &b->gameObject()) continue;
             if (!a->isTrigger && !b->isTrigger) continue;
-            if (Overlaps(*a, *b)) now.push_back({a, b, a, b});
+            if (placed[i] && placed[j] && QuadsOverlap(quads[i], quads[j])) now.push_back({a, b, a, b});
         }
     auto has = [](const std::vector<Contact>& list, const Contact& c) {
         return std::any_of(list.begin(), list.end(),

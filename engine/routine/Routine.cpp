@@ -146,9 +146,12 @@ void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& s) {
 }
 
 void RoutineScheduler::StopOwnedBy(const Component* owner) {
-    auto snapshot = routines_;
-    for (auto& s : snapshot)
-        if (s->ownerKey == owner) Stop(s);
+    // Called for every component hidden or destroyed, most of which own no routine: find the few
+    // first rather than copy the whole list each time. Stopping may wake or start others.
+    std::vector<std::shared_ptr<RoutineState>> owned;
+    for (auto& s : routines_)
+        if (s->ownerKey == owner && !s->done) owned.push_back(s);
+    for (auto& s : owned) Stop(s);
 }
 
 void RoutineScheduler::StopAll() {
@@ -165,42 +168,45 @@ void RoutineScheduler::StopAll() {
 }
 
 void RoutineScheduler::RunFramePass(double now, long long frame) {
-    auto snapshot = routines_;
-    for (auto& s : snapshot) {
-        if (s->done || s->running) continue;
-        switch (s->kind) {
+    // Only the routines there when the pass begins; those started during it have already run to
+    // their first wait. The list only grows until Compact, so indexes stay valid without a copy.
+    std::size_t count = routines_.size();
+    for (std::size_t i = 0; i < count && i < routines_.size(); ++i) {
+        RoutineState& state = *routines_[i];
+        if (state.done || state.running) continue;
+        bool wake = false;
+        switch (state.kind) {
             case WaitKind::Time:
-                if (now + kTimeEpsilon >= s->deadline) {
-                    s->timeBase = s->deadline;
-                    Resume(s, now);
-                }
+                wake = now + kTimeEpsilon >= state.deadline;
+                if (wake) state.timeBase = state.deadline;
                 break;
             case WaitKind::Frame:
-                if (frame > s->frame) {
-                    s->timeBase = now;
-                    Resume(s, now);
-                }
+                wake = frame > state.frame;
+                if (wake) state.timeBase = now;
                 break;
             case WaitKind::Until:
-                if (s->predicate && s->predicate()) {
-                    s->timeBase = now;
-                    Resume(s, now);
-                }
+                wake = state.predicate && state.predicate();
+                if (wake) state.timeBase = now;
                 break;
             default:
                 break;
         }
+        if (!wake) continue;
+        std::shared_ptr<RoutineState> s = routines_[i];
+        Resume(s, now);
     }
     Compact();
 }
 
 void RoutineScheduler::RunFixedPass(double now, long long fixedStep) {
-    auto snapshot = routines_;
-    for (auto& s : snapshot) {
-        if (!s->done && !s->running && s->kind == WaitKind::FixedStep && fixedStep > s->fixedStep) {
-            s->timeBase = now;
-            Resume(s, now);
-        }
+    std::size_t count = routines_.size();
+    for (std::size_t i = 0; i < count && i < routines_.size(); ++i) {
+        RoutineState& state = *routines_[i];
+        if (state.done || state.running || state.kind != WaitKind::FixedStep || fixedStep <= state.fixedStep)
+            continue;
+        std::shared_ptr<RoutineState> s = routines_[i];
+        s->timeBase = now;
+        Resume(s, now);
     }
 }
 

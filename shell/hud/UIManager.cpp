@@ -12,6 +12,7 @@
 #include "shell/common/AddressableManager.h"
 #include "shell/common/GlobalEventHandle.h"
 #include "shell/common/TextUtils.h"
+#include "shell/data/ItemStaticData.h"
 #include "shell/data/LanguageStaticData.h"
 #include "shell/data/PlayerData.h"
 #include "shell/hud/HintManager.h"
@@ -103,6 +104,9 @@ void UIManager::Describe(engine::ClassBuilder<UIManager>& c) {
         .Method("TapAdBtn", &UIManager::TapAdBtn)
         .Method("TapDoubleRewardBtn", &UIManager::TapDoubleRewardBtn)
         .Method("TapGoToHvByVideo", &UIManager::TapGoToHvByVideo)
+        .Method("ShowItem", &UIManager::ShowItem)
+        .Method("TapItemOkBtn", &UIManager::TapItemOkBtn)
+        .Method("ShowItemPanel", &UIManager::ShowItemPanel)
         .Method("TapHintBtn", &UIManager::TapHintBtn)
         .Method("TapHintBtnInOut", &UIManager::TapHintBtnInOut)
         .Method("ShowTutorial", &UIManager::ShowTutorial)
@@ -352,6 +356,50 @@ void UIManager::RyRewardBtnState(engine::Image* rewardBtnImg) {
 
 const engine::Sprite& UIManager::GetVideoSprite() const {
     return AdManager::Instance()->CheckVideo() ? sprite_video_normal : sprite_video_disable;
+}
+
+// ---- item-get dialog and item bar ----
+
+void UIManager::ShowItem(int itemID) {
+    const Item* row = ItemStaticData::Instance().GetItemByID(itemID);
+    if (!row) {
+        engine::Log::Error("Error：Can't Find Item：" + std::to_string(itemID));
+        return;
+    }
+    cachedItemID = itemID;
+    cachedItemSprite = {};
+    isOpeningItemDialog_ = true;
+    // A second pick-up before OK replaces the first; a picture of the first arriving late is dropped.
+    AddressableManager::LoadAssetAsync<engine::Sprite>(
+        row->Icon,
+        [this, itemID](engine::Sprite sprite) {
+            if (!isOpeningItemDialog_ || cachedItemID != itemID) return;
+            cachedItemSprite = sprite;
+            if (img_item) img_item->sprite = sprite.address;
+            ShowItemPanel(true);
+        },
+        this);
+    SoundSE(hv::AudioManager::SoundType::SYSTEM, 1);
+}
+
+void UIManager::TapItemOkBtn() {
+    // Only an open dialog has an item to hand over.
+    if (isOpeningItemDialog_ && itemManager) itemManager->SetItem(cachedItemID, cachedItemSprite);
+    ShowItemPanel(false);
+    if (img_item) img_item->sprite.clear();
+}
+
+void UIManager::ShowItemPanel(bool show) {
+    isOpeningItemDialog_ = show;
+    SetActive(panel_item, show);
+}
+
+void UIManager::CloseItems(const std::vector<int>& items) {
+    if (itemManager) itemManager->CloseItems(items);
+}
+
+bool UIManager::IsGetItemByIndex(int index) const {
+    return itemManager && itemManager->IsItemActive(index);
 }
 
 // ---- hint panel and tutorial overlay ----

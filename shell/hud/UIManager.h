@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/anim/Animation.h"
 #include "engine/assets/Sprite.h"
@@ -109,6 +110,14 @@ public:
     void RyRewardBtnState(engine::Image* rewardBtnImg);
     const std::string& GetGrayMat() const { return material_gray; }
     const engine::Sprite& GetVideoSprite() const;
+
+    // The item-get dialog and the item bar (ItemManager). The dialog opens when the item's picture
+    // has arrived; the item enters the bar only on OK.
+    void ShowItem(int itemID);
+    void TapItemOkBtn();
+    void ShowItemPanel(bool show);
+    void CloseItems(const std::vector<int>& items);
+    bool IsGetItemByIndex(int index) const;
 
     // Hint panel and tutorial overlay.
     void TapHintBtn();

@@ -13,6 +13,8 @@
 #include "shell/boot/SceneMgr.h"
 #include "shell/common/GlobalEventHandle.h"
 #include "shell/data/PlayerData.h"
+#include "shell/hud/HintManager.h"
+#include "shell/hud/UIManager.h"
 #include "shell/sdk/SdkConfig.h"
 #include "shell/services/RankResponse.h"
 #include "shell/services/RankingSettings.h"
@@ -73,17 +75,19 @@ std::optional<BackController::RankResponse> ReadReply(const engine::HttpResponse
     return record;
 }
 
-// Outside the menu scenes the key works as the HUD's stage button.
+// Outside the menu scenes the key works as the HUD's stage button. A blocker, overlay or panel
+// left up would cover the stage select, so they go first.
 void LeaveToStageSelect() {
-    for (engine::Component* c : engine::FindObjectsOfType<engine::Component>()) {
-        if (c->GetType().name != "UIManager") continue;
-        if (const auto* tap = c->GetType().FindMethod("TapStageBtn")) {
-            tap->invoke(*c, {});
-            return;
-        }
+    UIManager* hud = UIManager::Instance();
+    if (!hud) {
+        engine::Log::Warning("Back key: no HUD; loading the stage select directly");
+        SceneMgr::GoToStageSelect();
+        return;
     }
-    engine::Log::Warning("Back key: no HUD; loading the stage select directly");
-    SceneMgr::GoToStageSelect();
+    hud->ShowBlockPanel(false);
+    hud->TapCloseTutorial();
+    if (hud->hintManager) hud->hintManager->ClosePanel();
+    hud->TapStageBtn();
 }
 
 }  // namespace

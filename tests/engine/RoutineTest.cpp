@@ -39,6 +39,16 @@ public:
         co_await NextFrame();
         steps->push_back("never");
     }
+    // After half a second, starts `count` routines on `other` whose first wait is already over.
+    Routine SpawnLater(Sequencer* other, int count) {
+        co_await Wait(0.5);
+        for (int i = 0; i < count; ++i) other->StartCoroutine(other->Immediate(i));
+        steps->push_back("spawned");
+    }
+    Routine Immediate(int i) {
+        co_await Wait(0);
+        steps->push_back("late" + std::to_string(i) + "@" + std::to_string(Engine::Current().FrameCount()));
+    }
     double ended = -1;
 };
 void Sequencer::Describe(ClassBuilder<Sequencer>&) {}
@@ -117,6 +127,20 @@ TEST_F(RoutineTest, StoppingTheAwaitedRoutineLeavesTheWaiterWaiting) {
     inner->gameObject().SetActive(false);
     engine.RunFor(2.0);
     EXPECT_EQ(log, (std::vector<std::string>{"inner0@0"}));
+}
+
+TEST_F(RoutineTest, RoutinesStartedDuringThePassWaitForTheNextOne) {
+    // Enough of them that the scheduler's list grows, and moves, while the pass walks it.
+    auto* spawner = Make("spawner");
+    auto* host = Make("host");
+    spawner->StartCoroutine(spawner->SpawnLater(host, 64));
+    engine.RunFor(0.5);
+    ASSERT_EQ(log, (std::vector<std::string>{"spawned"}));
+    long long next = engine.FrameCount() + 1;
+    engine.RunFrame();
+    ASSERT_EQ(log.size(), 65u);
+    EXPECT_EQ(log[1], "late0@" + std::to_string(next));
+    EXPECT_EQ(log[64], "late63@" + std::to_string(next));
 }
 
 TEST_F(RoutineTest, AnExceptionEndsOnlyItsRoutineAndIsLogged) {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Plays the game window as a user would, on the test title scene.
-#   window-test.sh nodisplay|screenshot|window PROGRAM ASSET_DIR
+#   window-test.sh nodisplay|screenshot|window|game PROGRAM ASSET_DIR
 set -u
 mode=$1
 veru=$2
@@ -64,6 +64,20 @@ SCRIPT
     [ "$(cat "$data/back.txt" 2>/dev/null)" = "back" ] || fail "the back key did not arrive once"
     [ "$(cat "$data/quit-hook.txt" 2>/dev/null)" = "quit" ] || fail "closing the window did not reach the quit hook once"
     grep -q '"WindowProbeQuit":1' "$data/prefs.json" 2>/dev/null || fail "the preferences were not flushed on quit"
+    ;;
+game)
+    # The game itself: the title in a 405 x 720 window, a click on its start button (at 0, -300 in
+    # the design: pixels 202, 529), the close box; the progress the title wrote must be on disk.
+    cat >"$data/input.txt" <<'SCRIPT'
+1.0 click 202 529
+2.5 close
+SCRIPT
+    SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1024x1024x24" \
+        "$veru" --data "$data" --assets "$assets" --script "$data/input.txt" --trace "$data/trace.txt" ||
+        fail "exit status $?"
+    grep -q "scene load Title single" "$data/trace.txt" || fail "the title did not load"
+    grep -q "scene load Start single" "$data/trace.txt" || fail "the start button did not lead to the opening"
+    grep -q '"LastLogin"' "$data/prefs.json" 2>/dev/null || fail "the preferences were not flushed on quit"
     ;;
 *)
     fail "unknown mode"

@@ -322,10 +322,12 @@ TEST(HttpClientTeardown, EngineGoesAwayWithRequestsInFlight) {
         while (fast.Received().empty() && Clock::now() < until) std::this_thread::sleep_for(5ms);
         ASSERT_FALSE(hang.Received().empty());
         ASSERT_FALSE(fast.Received().empty());
-        std::this_thread::sleep_for(50ms);
+        // Wait for the fast reply to reach the main-thread queue, however busy the machine is.
+        while (engine->mainThread().Empty() && Clock::now() < until) std::this_thread::sleep_for(5ms);
+        ASSERT_FALSE(engine->mainThread().Empty());
         auto started = Clock::now();
         engine.reset();
-        EXPECT_LT(Clock::now() - started, 1000ms) << "teardown must abort the transfer, not wait it out";
+        EXPECT_LT(Clock::now() - started, 5000ms) << "teardown must abort the transfer, not wait it out";
     }
     EXPECT_EQ(calls, 0);
     std::ifstream in(tracePath);

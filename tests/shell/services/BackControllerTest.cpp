@@ -5,6 +5,9 @@
 
 #include "engine/scene/Templates.h"
 #include "engine/testing/Automation.h"
+#include "shell/data/LanguageStaticData.h"
+#include "shell/hud/HintManager.h"
+#include "shell/hud/UIManager.h"
 #include "shell/services/ReviewManager.h"
 #include "tests/shell/services/RankFixture.h"
 
@@ -98,4 +101,29 @@ TEST_F(BackControllerTest, TheTemplateMakesTheObjectTheBackKeyIsSentTo) {
     Scene("Stage5");
     PressBack();
     EXPECT_EQ(sdk.LastBackResult(), std::optional<bool>(true));
+}
+
+TEST_F(BackControllerTest, InAStageTheKeyClearsTheHudAndAsksItsStageButton) {
+    player().Init();
+    engine::Scene* stage = Scene("Stage5");
+    MakeClient(stage);
+    UIManager* hud = engine::Instantiate(*engine::LoadTemplate("Prefabs/UI/HUD"))->GetComponent<UIManager>();
+    ASSERT_NE(hud, nullptr);
+    engine.RunFrame();
+    hud->ShowStagePanel(true);
+    hud->ShowBlockPanel(true);
+    hud->ShowTutorial(101);
+    hud->TapHintBtn();
+    ASSERT_TRUE(hud->IsOpeningTutorialPanel());
+    ASSERT_TRUE(hud->hintManager->gameObject().activeSelf());
+
+    PressBack();
+    EXPECT_EQ(sdk.LastBackResult(), std::optional<bool>(true));
+    EXPECT_FALSE(hud->panel_block->activeSelf());
+    EXPECT_FALSE(hud->IsOpeningTutorialPanel());
+    EXPECT_FALSE(hud->hintManager->gameObject().activeSelf());
+    EXPECT_FALSE(hud->panel_stage->activeSelf()) << "the stage button closes the HUD's panels";
+    EXPECT_EQ(hud->text_scene->text, LanguageStaticData::GetLanguageByCode("UI_LoadingTip"));
+    engine.RunFrame();
+    EXPECT_EQ(Lines("scene").back(), "load StageSelect single");
 }

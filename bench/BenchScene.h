@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Engine.h"
+
+namespace bench {
+
+// The stage-sized scene every benchmark plays: 300 blinking images under one canvas, written into
+// the build folder when the build is configured (bench/CMakeLists.txt).
+inline constexpr const char* SceneName = "Bench300";
+inline constexpr int SceneObjects = 300;
+inline constexpr int FrameRate = 45;
+
+// A quiet engine on the benchmark's own assets; nothing is written to disk.
+inline engine::EngineOptions EngineOptions() {
+    engine::EngineOptions o;
+    o.assetDir = VERU_BENCH_ASSETS;
+    o.echoLog = false;
+    return o;
+}
+
+// The error lines logged so far; a benchmark of a scene that did not load as written means nothing.
+inline int LoggedErrors(engine::Engine& e) {
+    int n = 0;
+    for (auto& line : e.trace().Lines())
+        if (line.kind == "log" && line.details.rfind("error ", 0) == 0) ++n;
+    return n;
+}
+
+}  // namespace bench

@@ -1,0 +1,80 @@
+// The stage-sized benchmark: how long the process takes to have the 300-object scene ready, how
+// long loading and building that scene takes, and the mean cost of a headless frame of it.
+// Prints "startup_ms X", "build_us X" and "per_frame_us X"; exits 1 when the scene did not play
+// as written, so that a broken scene cannot pass for a fast one.
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "bench/BenchBlinker.h"
+#include "bench/BenchScene.h"
+#include "engine/Engine.h"
+#include "engine/ui/UiQueries.h"
+
+namespace {
+
+constexpr const char* StartEnv = "VERU_BENCH_START_NS";
+constexpr int Frames = 4500;
+
+long long MonotonicNs() {
+    timespec ts;
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
+}
+
+// The kernel gives a process's start time in 10 ms steps only. So the program notes the monotonic
+// clock and executes itself again: the same process then starts afresh (loader, static
+// registrations, engine, scene), and its start is known to the nanosecond.
+long long ProcessStartNs(char** argv) {
+    if (const char* noted = std::getenv(StartEnv)) {
+        long long start = std::atoll(noted);
+        unsetenv(StartEnv);
+        return start;
+    }
+    std::string now = std::to_string(MonotonicNs());
+    setenv(StartEnv, now.c_str(), 1);
+    execv("/proc/self/exe", argv);
+    std::fprintf(stderr, "veru-bench: cannot execute itself again; startup counted from main\n");
+    unsetenv(StartEnv);
+    return MonotonicNs();
+}
+
+}  // namespace
+
+int main(int, char** argv) {
+    long long processStart = ProcessStartNs(argv);
+
+    engine::Engine engine(bench::EngineOptions());
+    engine.SetTargetFrameRate(bench::FrameRate);
+    bench::BenchBlinker::ResetBlinks();
+    long long buildStart = MonotonicNs();
+    engine::Scene* scene = engine.scenes().LoadNow(bench::SceneName);
+    long long ready = MonotonicNs();
+
+    int blinkers = static_cast<int>(engine::FindObjectsOfType<bench::BenchBlinker>().size());
+    if (!scene || !scene->isLoaded() || blinkers != bench::SceneObjects || bench::LoggedErrors(engine) > 0) {
+        std::fprintf(stderr, "veru-bench: the scene %s did not load as written (%d blinkers, %d errors)\n",
+                     bench::SceneName, blinkers, bench::LoggedErrors(engine));
+        return 1;
+    }
+
+    long long framesStart = MonotonicNs();
+    for (int i = 0; i < Frames; ++i) engine.RunFrame();
+    long long framesEnd = MonotonicNs();
+
+    // 100 s of play: every blinker blinks at 1.5 s, 3 s, ... 99 s.
+    long long expected = static_cast<long long>(bench::SceneObjects) * 66;
+    if (bench::BenchBlinker::Blinks() != expected || bench::LoggedErrors(engine) > 0) {
+        std::fprintf(stderr, "veru-bench: %lld blinks instead of %lld, %d errors\n",
+                     bench::BenchBlinker::Blinks(), expected, bench::LoggedErrors(engine));
+        return 1;
+    }
+
+    std::printf("startup_ms %.3f\n", (ready - processStart) / 1e6);
+    std::printf("build_us %.1f\n", (ready - buildStart) / 1e3);
+    std::printf("per_frame_us %.2f\n", (framesEnd - framesStart) / 1e3 / Frames);
+    return 0;
+}

@@ -1,0 +1,13 @@
+#include "shell/cutscenes/DropEvent.h"
+
+#include "engine/reflect/ClassBuilder.h"
+#include "shell/cutscenes/CutsceneMotion.h"
+
+void DropEvent::Describe(engine::ClassBuilder<DropEvent>& c) {
+    c.Field("Brother", &DropEvent::Brother).Method("OnShowObj", &DropEvent::OnShowObj);
+}
+ENGINE_REGISTER(DropEvent, void, "DropEvent")
+
+void DropEvent::OnShowObj() {
+    CutsceneMotion::Show(Brother.Get(), true);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/platform/StandInSdk.h"
+#include "engine/ui/UiQueries.h"
+#include "shell/data/PlayerData.h"
+#include "shell/hud/UIManager.h"
+#include "shell/services/AdManager.h"
+#include "tests/TempFolder.h"
+
+// The game's own data, HUD and scenes on a fresh profile, for the scene-stage tests.
+struct StageKit {
+    TempFolder dir;
+    engine::Engine engine{TempFolder::Options(dir.Path())};
+    engine::StandInSdk& sdk = engine.Global<engine::StandInSdk>();
+
+    // Start-up as the title does it, adverts loaded, then a clean trace.
+    StageKit() {
+        engine.SetTargetFrameRate(45);
+        PlayerData::Instance().Init();
+        AdManager::Instance()->Init();
+        engine.RunFor(1.1);
+        engine.trace().Clear();
+    }
+
+    // Loads a stage scene and runs its first frames: its script has started.
+    template <class T>
+    T* Load(const std::string& sceneName) {
+        engine.scenes().LoadScene(sceneName);
+        engine.RunFrame();
+        engine.RunFrame();
+        return engine::FindObjectOfType<T>();
+    }
+    UIManager& Hud() { return *UIManager::Instance(); }
+
+    // Trace lines as "KIND DETAILS".
+    std::vector<std::string> Lines(const std::string& kind = "") {
+        std::vector<std::string> out;
+        for (auto& l : engine.trace().Lines())
+            if (kind.empty() || l.kind == kind) out.push_back(l.kind + " " + l.details);
+        return out;
+    }
+    int Count(const std::string& line) {
+        int n = 0;
+        for (auto& l : Lines()) n += l == line;
+        return n;
+    }
+    bool Traced(const std::string& line) { return Count(line) > 0; }
+};
