@@ -2,19 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "engine/object/GameObject.h"
+#include "engine/platform/StandInSdk.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/UiGeometry.h"
+#include "engine/ui/UiQueries.h"
 #include "roomstages/framework/ItemPrefabController.h"
 #include "roomstages/framework/NoTouchColliderManager.h"
+#include "roomstages/framework/StageSceneController.h"
+#include "shell/data/PlayerData.h"
 #include "tests/TempFolder.h"
 
 namespace roomtest {
@@ -121,6 +126,50 @@ struct RoomFixture : ::testing::Test {
 
     void RunUntil(double time) {
         while (engine.Time() < time) engine.RunFrame();
+    }
+};
+
+// The real room-stage scene on the game's assets, opened without the shell's title.
+struct StageScene {
+    TempFolder assets;
+    TempFolder data;
+    engine::Engine engine{RoomOptions(assets, data)};
+    StageSceneController* controller = nullptr;
+
+    explicit StageScene(int sceneId) {
+        engine.SetTargetFrameRate(45);
+        engine.Global<engine::StandInSdk>();
+        PlayerData::Instance().Init();
+        PlayerData::Instance().LevelWillIndex = sceneId;
+        engine.scenes().LoadNow("StageRy");
+        engine.RunFrame();
+        controller = engine::FindObjectOfType<StageSceneController>();
+    }
+    engine::GameObject* Find(const std::string& path) const { return engine::FindObjectByPath(path, true); }
+    bool Active(const std::string& path) const {
+        auto* g = Find(path);
+        return g && g->activeInHierarchy();
+    }
+    std::vector<std::string> Lines(const std::string& kind) { return TraceOf(engine, kind); }
+    int Count(const std::string& kind, const std::string& details) {
+        auto lines = Lines(kind);
+        return static_cast<int>(std::count(lines.begin(), lines.end(), details));
+    }
+    void RunFor(double seconds) {
+        double end = engine.Time() + seconds;
+        while (engine.Time() < end) engine.RunFrame();
+    }
+    // A template of the test's own under the holder, as a scene-placed template would be.
+    template <class T>
+    T* PlaceTemplate() {
+        engine::GameObject* g = engine::CreateGameObject("Probe", controller->stageGameObject.Get());
+        T* script = g->AddComponent<T>();
+        controller->stagePrefabStageGameObject = g;
+        return script;
+    }
+    void Take(int itemId) {
+        controller->ItemGetDialog(itemId);
+        controller->OnClickDialogOkButton();
     }
 };
 

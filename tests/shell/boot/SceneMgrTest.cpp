@@ -10,12 +10,13 @@
 
 namespace {
 
-// The scene loads asked for since the trace was last cleared, applied by one frame.
+// The scene loads asked for since the trace was last cleared, applied by one frame. The service
+// scene that a room-stage scene pulls in beside itself is not the routing's doing.
 std::vector<std::string> LoadsAfterOneFrame(engine::Engine& e) {
     e.RunFrame();
     std::vector<std::string> loads;
     for (auto& line : e.trace().Lines())
-        if (line.kind == "scene") loads.push_back(line.details);
+        if (line.kind == "scene" && line.details != "load Bootstrap additive") loads.push_back(line.details);
     e.trace().Clear();
     return loads;
 }

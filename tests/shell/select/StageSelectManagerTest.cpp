@@ -25,10 +25,11 @@ char LookOf(const StageItem& cell) {
     return '?';
 }
 
+// The service scene that a room-stage scene pulls in beside itself is not the book's doing.
 std::vector<std::string> SceneLoads(SelectBook& b) {
     std::vector<std::string> out;
     for (auto& line : b.Since("scene"))
-        if (line.rfind("load ", 0) == 0) out.push_back(line);
+        if (line.rfind("load ", 0) == 0 && line != "load Bootstrap additive") out.push_back(line);
     return out;
 }
 

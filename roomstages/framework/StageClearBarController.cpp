@@ -1,0 +1,14 @@
+#include "roomstages/framework/StageClearBarController.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/reflect/ClassBuilder.h"
+
+void StageClearBarController::Describe(engine::ClassBuilder<StageClearBarController>& c) {
+    c.Field("nextStageButton", &StageClearBarController::nextStageButton)
+        .Method("EndAnimation", &StageClearBarController::EndAnimation);
+}
+ENGINE_REGISTER(StageClearBarController, void, "StageClearBarController")
+
+void StageClearBarController::EndAnimation() {
+    if (nextStageButton) nextStageButton->SetActive(true);
+}
