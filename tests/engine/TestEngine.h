@@ -14,6 +14,14 @@ inline engine::EngineOptions TestEngineOptions() {
 }
 
 // The texts of the error lines logged so far.
+// The details of the trace lines of one kind, in order.
+inline std::vector<std::string> TraceDetails(engine::Engine& e, const std::string& kind) {
+    std::vector<std::string> out;
+    for (auto& line : e.trace().Lines())
+        if (line.kind == kind) out.push_back(line.details);
+    return out;
+}
+
 inline std::vector<std::string> LoggedErrors(engine::Engine& e) {
     std::vector<std::string> out;
     for (auto& line : e.trace().Lines())

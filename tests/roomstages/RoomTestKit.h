@@ -21,15 +21,13 @@
 #include "roomstages/framework/StageSceneController.h"
 #include "shell/data/PlayerData.h"
 #include "tests/TempFolder.h"
+#include "tests/engine/TestEngine.h"
 
 namespace roomtest {
 
 // Lines of one kind in the trace, as "KIND DETAILS".
 inline std::vector<std::string> TraceOf(engine::Engine& e, const std::string& kind) {
-    std::vector<std::string> out;
-    for (auto& line : e.trace().Lines())
-        if (line.kind == kind) out.push_back(line.details);
-    return out;
+    return TraceDetails(e, kind);
 }
 
 inline bool Logged(engine::Engine& e, const std::string& details) {

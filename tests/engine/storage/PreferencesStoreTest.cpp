@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/storage/PreferencesStore.h"
 #include "tests/TempFolder.h"
+#include "tests/engine/TestEngine.h"
 
 using engine::Engine;
 using engine::PreferencesStore;
@@ -27,12 +28,7 @@ struct PreferencesStoreTest : ::testing::Test {
     PreferencesStore& Prefs() { return engine->Global<PreferencesStore>(); }
     std::string MainFile() const { return dir / "prefs.json"; }
 
-    std::vector<std::string> Details(const std::string& kind) {
-        std::vector<std::string> out;
-        for (const auto& line : engine->trace().Lines())
-            if (line.kind == kind) out.push_back(line.details);
-        return out;
-    }
+    std::vector<std::string> Details(const std::string& kind) { return TraceDetails(*engine, kind); }
     bool LoggedErrorMentioning(const std::string& text) {
         for (const auto& d : Details("log"))
             if (d.rfind("error ", 0) == 0 && d.find(text) != std::string::npos) return true;

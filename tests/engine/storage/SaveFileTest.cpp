@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/storage/SaveFile.h"
 #include "tests/TempFolder.h"
+#include "tests/engine/TestEngine.h"
 
 using engine::Engine;
 using engine::OrderedJson;
@@ -29,12 +30,7 @@ struct SaveFileTest : ::testing::Test {
     SaveFile& Save() { return engine->Global<SaveFile>(); }
     std::string MainFile() const { return dir / "save.json"; }
 
-    std::vector<std::string> Details(const std::string& kind) {
-        std::vector<std::string> out;
-        for (const auto& line : engine->trace().Lines())
-            if (line.kind == kind) out.push_back(line.details);
-        return out;
-    }
+    std::vector<std::string> Details(const std::string& kind) { return TraceDetails(*engine, kind); }
     std::vector<std::string> Errors() {
         std::vector<std::string> out;
         for (const auto& d : Details("log"))
