@@ -11,11 +11,11 @@
 #include "engine/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/object/GameObject.h"
-#include "engine/testing/Automation.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiGeometry.h"
 #include "engine/ui/UiRaycast.h"
+#include "shell/common/GameAutomation.h"
 
 namespace veru {
 
@@ -160,7 +160,7 @@ private:
 
     // False while the game offers no back key.
     bool Back(const std::string& prefix) {
-        if (!engine::GameAutomation().backKey) return false;
+        if (!GameAutomation().backKey) return false;
         Note(prefix + "back");
         std::string error;
         services::BackKey(error);

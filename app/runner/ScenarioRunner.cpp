@@ -12,7 +12,7 @@
 #include "app/runner/TraceMatch.h"
 #include "engine/Engine.h"
 #include "engine/object/GameObject.h"
-#include "engine/testing/Automation.h"
+#include "shell/common/GameAutomation.h"
 
 namespace veru {
 
@@ -192,7 +192,7 @@ private:
     void GoToStage() {
         int id = IntArg(1);
         EnsureBooted();
-        auto& automation = engine::GameAutomation();
+        auto& automation = GameAutomation();
         if (!automation.goToStage) Fail("the game offers no way to go to a stage yet");
         MarkEnding();
         automation.goToStage(id);
@@ -208,7 +208,7 @@ private:
     void OpenRoom() {
         int id = IntArg(1);
         EnsureBooted();
-        auto& automation = engine::GameAutomation();
+        auto& automation = GameAutomation();
         if (!automation.openRoom) Fail("the game offers no way to open a room stage yet");
         MarkEnding();
         automation.openRoom(id);
@@ -240,7 +240,7 @@ private:
         std::size_t toIndex = 3;
         if (Arg(1) == "item") {
             int id = IntArg(2);
-            auto& automation = engine::GameAutomation();
+            auto& automation = GameAutomation();
             if (!automation.itemSlot) Fail("the game offers no item slots yet");
             from = automation.itemSlot(id);
             if (!from) Fail("no item slot holds item " + std::to_string(id));
@@ -318,7 +318,7 @@ private:
         } else if (what == "item") {
             ExpectItem(IntArg(2), true);
         } else if (what == "coins") {
-            auto& automation = engine::GameAutomation();
+            auto& automation = GameAutomation();
             if (!automation.coins) Fail("the game offers no coin balance yet");
             auto coins = automation.coins();
             if (!coins || *coins != IntArg(2))
@@ -359,7 +359,7 @@ private:
     }
 
     void ExpectItem(int id, bool held) {
-        auto& automation = engine::GameAutomation();
+        auto& automation = GameAutomation();
         if (!automation.hasItem) Fail("the game offers no item bar yet");
         bool has = automation.hasItem(id);
         if (has != held)

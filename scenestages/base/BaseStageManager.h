@@ -10,6 +10,7 @@
 #include "engine/object/Ref.h"
 #include "engine/reflect/Reflect.h"
 #include "scenestages/base/OutType.h"
+#include "shell/common/ShowHide.h"
 #include "shell/data/Stage.h"
 #include "shell/hud/ItemSwipeTarget.h"
 
@@ -57,14 +58,11 @@ protected:
     // Shows entry k of the list; false, with a logged line, when the entry is missing or no number.
     bool ShowTutorialStep(const std::vector<std::string>& steps, std::size_t k);
 
-    // The pieces the stage scripts are made of. A pose or prop change hides one object and shows
-    // another; moves are linear local moves with z = 0.
-    static void SetShown(const engine::Ref<engine::GameObject>& object, bool shown);
-    static void Swap(const engine::Ref<engine::GameObject>& from, const engine::Ref<engine::GameObject>& to);
+    // The pieces the stage scripts are made of, beside SetShown, Swap and PlaceAt
+    // (shell/common/ShowHide.h): moves are linear local moves with z = 0.
     static void MoveX(const engine::Ref<engine::GameObject>& object, float x, float seconds);
     static void MoveY(const engine::Ref<engine::GameObject>& object, float y, float seconds);
     static void MoveTo(const engine::Ref<engine::GameObject>& object, float x, float y, float seconds);
-    static void PlaceAt(const engine::Ref<engine::GameObject>& object, float x, float y);
     // A pick-up takes its prop out of the scene.
     static void Remove(const engine::Ref<engine::GameObject>& object);
     static void SoundStage(int index);

@@ -88,7 +88,7 @@ engine::Routine TitleManager::StartGame() {
 bool TitleManager::CheckOpening() {
     // The room stages' save-store rule: a key never written (or of another type) reads as false
     // with the line "デフォ".
-    if (std::optional<bool> seen = SaveFileUtils::LoadData<bool>("CheckOpening")) return *seen;
+    if (std::optional<bool> seen = SaveFileUtils::LoadData<bool>(SaveFileUtils::CheckOpeningKey)) return *seen;
     engine::Log::Info("デフォ");
     return false;
 }

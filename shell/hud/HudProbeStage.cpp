@@ -32,5 +32,5 @@ void HudProbeStage::TapOut(int n) {
     if (!hud || !hud->curStage || n < 1 || n > 3) return;
     const Stage& s = *hud->curStage;
     hud->SetUntouchable();
-    hud->SetStageOut(n == 1 ? s.OutSprite1 : n == 2 ? s.OutSprite2 : s.OutSprite3);
+    hud->SetStageOut(n == 1 ? s.OutSprite1 : n == 2 ? s.OutSprite2 : s.OutSprite3, n);
 }
