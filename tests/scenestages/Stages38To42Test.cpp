@@ -90,24 +90,12 @@ TEST(Stages38To42Test, StageFortyTwoFlagHeightsAndFanFacing) {
 
 // Only stage 40 takes an item, the uniform on yankee A; the others refuse everything.
 TEST(Stages38To42Test, DropsTheStagesDoNotTakeAnswerNo) {
-    struct Case {
-        const char* scene;
-        int item;
-        const char* tag;
-    };
-    const Case cases[] = {
-        {"Stage38", 8, "drop1"}, {"Stage39", 6, "drop1"}, {"Stage40", 7, "drop1"},
-        {"Stage40", 8, "drop2"}, {"Stage41", 8, "drop1"}, {"Stage42", 6, "drop1"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.scene) + " " + std::to_string(c.item) + " " + c.tag);
-        StageKit k;
-        auto* stage = k.Load<StageManager::BaseStageManager>(c.scene);
-        ASSERT_TRUE(stage);
-        k.engine.trace().Clear();
-        EXPECT_FALSE(stage->Swipe(c.item, c.tag));
-        k.engine.RunFor(0.5);
-        EXPECT_TRUE(k.Lines("sound").empty());
-        EXPECT_FALSE(k.Hud().panel_block->activeSelf());
-    }
+    ExpectDropsRefused({
+        {"Stage38", 8, "drop1"},
+        {"Stage39", 6, "drop1"},
+        {"Stage40", 7, "drop1"},
+        {"Stage40", 8, "drop2"},
+        {"Stage41", 8, "drop1"},
+        {"Stage42", 6, "drop1"},
+    });
 }
