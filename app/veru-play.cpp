@@ -16,10 +16,11 @@ namespace {
 
 void Usage() {
     std::fprintf(stderr,
-                 "usage: veru-play [--assets DIR] [--trace FILE] [--verbose] FILE_OR_FOLDER...\n"
+                 "usage: veru-play [--assets DIR] [--overlay DIR] [--trace FILE] [--verbose] FILE_OR_FOLDER...\n"
                  "       veru-play --monkey N [--seed S] [--assets DIR] [--verbose]\n"
                  "Plays each scenario file (folders: every *.scenario below them, in name order),\n"
-                 "or N random player actions from a fresh profile at the title.\n");
+                 "or N random player actions from a fresh profile at the title.\n"
+                 "--overlay DIR: test data (scenes, templates) looked in before the assets.\n");
 }
 
 std::vector<std::string> Collect(const std::vector<std::string>& args) {
@@ -50,6 +51,8 @@ int main(int argc, char** argv) {
         std::string a = argv[i];
         if (a == "--assets" && i + 1 < argc) {
             options.assetDir = argv[++i];
+        } else if (a == "--overlay" && i + 1 < argc) {
+            options.overlayDir = argv[++i];
         } else if (a == "--trace" && i + 1 < argc) {
             options.traceFile = argv[++i];
         } else if (a == "--monkey" && i + 1 < argc) {

@@ -40,7 +40,7 @@ public:
         }
         std::string error;
         // No ranking server: requests fail at once, as with no network.
-        server_ = services::StartRankServer(-1, serverUrl_, error);
+        server_ = services::StartRankServer(std::nullopt, serverUrl_, error);
         if (!server_) {
             result_.message = error;
             return result_;

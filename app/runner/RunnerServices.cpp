@@ -177,13 +177,14 @@ engine::Vector2 ScreenPointOf(engine::GameObject& object) {
 
 class RankServer {
 public:
-    explicit RankServer(int rank) : server(engine::LoopbackHttpServer::RankHandler(rank)) {}
+    explicit RankServer(std::optional<int> rank)
+        : server(engine::LoopbackHttpServer::RankHandler(rank.value_or(0))) {}
     engine::LoopbackHttpServer server;
 };
 
-std::shared_ptr<RankServer> StartRankServer(int rank, std::string& baseUrl, std::string& error) {
+std::shared_ptr<RankServer> StartRankServer(std::optional<int> rank, std::string& baseUrl, std::string& error) {
     auto s = std::make_shared<RankServer>(rank);
-    bool started = rank >= 0 ? s->server.Start() : s->server.StartRefusing();
+    bool started = rank ? s->server.Start() : s->server.StartRefusing();
     if (!started) {
         error = "cannot start the ranking server on loopback";
         return nullptr;

@@ -45,6 +45,7 @@ public:
     ScenarioRun(const ScenarioFile& file, const ScenarioOptions& options) : file_(file), options_(options) {
         engine::EngineOptions eo;
         eo.assetDir = options.assetDir;
+        eo.overlayAssetDir = options.overlayDir;
         eo.dataDir = profile_.dir.string();
         eo.echoLog = options.echoLog;
         engine_ = std::make_unique<Engine>(eo);
@@ -165,7 +166,7 @@ private:
             server_ = services::StartRankServer(IntArg(2), baseUrl, error);
             if (!server_) Fail(error);
         } else if (Arg(1) == "down") {
-            server_ = services::StartRankServer(-1, baseUrl, error);
+            server_ = services::StartRankServer(std::nullopt, baseUrl, error);
             if (!server_) Fail(error);
         } else {
             Fail("expected \"server rank RANK\" or \"server down\"");
@@ -180,7 +181,7 @@ private:
         booted_ = true;
         if (!server_) {
             std::string error;
-            server_ = services::StartRankServer(-1, serverUrl_, error);
+            server_ = services::StartRankServer(std::nullopt, serverUrl_, error);
             if (!server_) Fail(error);
         }
         services::Boot(serverUrl_);

@@ -1,4 +1,4 @@
-#include "shell/hud/HudProbeStage.h"
+#include "tests/shell/hud/probe/HudProbeStage.h"
 
 #include "engine/reflect/ClassBuilder.h"
 #include "engine/scene/Templates.h"
