@@ -142,7 +142,8 @@ void ItemManager::CloseGaps() {
         if (to.img_item) to.img_item->sprite = icon;
         // A picture still on its way was meant for the old slot; ask for it again for the new one.
         if (icon.empty())
-            if (const Item* row = ItemStaticData::Instance().GetItemByID(itemID)) LoadIcon(to, itemID, row->Icon);
+            if (const Item* row = ItemStaticData::Instance().GetItemByID(itemID))
+                LoadIcon(to, itemID, row->Icon);
     }
 }
 
