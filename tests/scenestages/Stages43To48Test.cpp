@@ -92,28 +92,20 @@ TEST(Stages43To48Test, StageFortyEightFlaskTakesBothChemicals) {
 }
 
 TEST(Stages43To48Test, DropsTheTablesDoNotListAnswerNo) {
-    struct Case {
-        const char* scene;
-        int item;
-        const char* tag;
-    };
-    const Case cases[] = {
-        {"Stage43", 9, "drop2"},  {"Stage43", 10, "drop1"}, {"Stage44", 10, "drop2"},
-        {"Stage44", 9, "drop1"},  {"Stage45", 11, "drop2"}, {"Stage45", 12, "drop1"},
-        {"Stage45", 13, "drop2"}, {"Stage46", 14, "drop2"}, {"Stage47", 22, "drop2"},
-        {"Stage47", 16, "drop1"}, {"Stage47", 15, "drop1"}, {"Stage48", 25, "drop2"},
-        {"Stage48", 23, "drop3"}, {"Stage48", 22, "drop1"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.scene) + " " + std::to_string(c.item) + " " + c.tag);
-        StageKit k;
-        auto* stage = k.Load<StageManager::BaseStageManager>(c.scene);
-        ASSERT_TRUE(stage);
-        k.engine.trace().Clear();
-        EXPECT_FALSE(stage->Swipe(c.item, c.tag));
-        k.engine.RunFor(0.5);
-        EXPECT_TRUE(k.Lines("sound").empty());
-        EXPECT_TRUE(k.Lines("out").empty());
-        EXPECT_FALSE(k.Hud().panel_block->activeSelf());
-    }
+    ExpectDropsRefused({
+        {"Stage43", 9, "drop2"},
+        {"Stage43", 10, "drop1"},
+        {"Stage44", 10, "drop2"},
+        {"Stage44", 9, "drop1"},
+        {"Stage45", 11, "drop2"},
+        {"Stage45", 12, "drop1"},
+        {"Stage45", 13, "drop2"},
+        {"Stage46", 14, "drop2"},
+        {"Stage47", 22, "drop2"},
+        {"Stage47", 16, "drop1"},
+        {"Stage47", 15, "drop1"},
+        {"Stage48", 25, "drop2"},
+        {"Stage48", 23, "drop3"},
+        {"Stage48", 22, "drop1"},
+    });
 }
