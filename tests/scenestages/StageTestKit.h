@@ -1,15 +1,11 @@
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "engine/platform/StandInSdk.h"
 #include "engine/ui/UiQueries.h"
-#include "scenestages/base/BaseStageManager.h"
 #include "shell/data/PlayerData.h"
 #include "shell/hud/UIManager.h"
 #include "shell/services/AdManager.h"
@@ -54,25 +50,3 @@ struct StageKit {
     }
     bool Traced(const std::string& line) { return Count(line) > 0; }
 };
-
-// A drop that the stage's table does not list: Swipe answers no, and in the half second after it
-// no sound plays, no ending comes and input is not blocked.
-struct RefusedDrop {
-    const char* scene;
-    int item;
-    const char* tag;
-};
-inline void ExpectDropsRefused(std::initializer_list<RefusedDrop> drops) {
-    for (const RefusedDrop& d : drops) {
-        SCOPED_TRACE(std::string(d.scene) + " " + std::to_string(d.item) + " " + d.tag);
-        StageKit k;
-        auto* stage = k.Load<StageManager::BaseStageManager>(d.scene);
-        ASSERT_TRUE(stage);
-        k.engine.trace().Clear();
-        EXPECT_FALSE(stage->Swipe(d.item, d.tag));
-        k.engine.RunFor(0.5);
-        EXPECT_TRUE(k.Lines("sound").empty());
-        EXPECT_TRUE(k.Lines("out").empty());
-        EXPECT_FALSE(k.Hud().panel_block->activeSelf());
-    }
-}
