@@ -1,0 +1,81 @@
+#include "roomstages/stages/Stage10PrefabController.h"
+
+#include <functional>
+
+#include "engine/core/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/reflect/ClassBuilder.h"
+#include "roomstages/framework/DropController.h"
+#include "roomstages/framework/ItemPrefabController.h"
+#include "roomstages/framework/VeruPrefabController.h"
+
+void Stage10PrefabController::Describe(engine::ClassBuilder<Stage10PrefabController>& c) {
+    c.Field("veruMakibishiGameObject", &Stage10PrefabController::veruMakibishiGameObject)
+        .Field("veruMakibishiAndWarajiGameObject", &Stage10PrefabController::veruMakibishiAndWarajiGameObject)
+        .Field("veruBootsGameObject", &Stage10PrefabController::veruBootsGameObject)
+        .Field("zamokoParentGamewObject", &Stage10PrefabController::zamokoParentGamewObject)
+        .Field("isWarajiBad", &Stage10PrefabController::isWarajiBad)
+        .Method("OnClickDoorButtonForMakibishi", &Stage10PrefabController::OnClickDoorButtonForMakibishi);
+}
+ENGINE_REGISTER(Stage10PrefabController, StagePrefabController, "Stage10PrefabController")
+
+void Stage22PrefabController::Describe(engine::ClassBuilder<Stage22PrefabController>&) {}
+ENGINE_REGISTER(Stage22PrefabController, Stage10PrefabController, "Stage22PrefabController")
+
+void Stage10PrefabController::OnClickDoorButtonForMakibishi() {
+    InputLock(true);
+    // The trap zone's drop target knows whether the caltrops were laid.
+    auto* caltrops = trapZoneGameObject ? trapZoneGameObject->GetComponent<DropController>() : nullptr;
+    bool isLaid = caltrops && caltrops->IsSuccessFlg;
+    engine::Log::Info(isLaid ? "True" : "False");
+    DoorOpen();
+    StartCoroutine(StageFinish(isLaid));
+}
+
+bool Stage10PrefabController::isSuccessForMakibishi() {
+    bool hasBoots = false;
+    if (!stageSceneController) return false;
+    for (auto& item : stageSceneController->UserItems) {
+        auto* icon = item ? item->GetComponent<ItemPrefabController>() : nullptr;
+        if (!icon) continue;
+        if (icon->itemId == warajiItemId) isWarajiBad = true;
+        if (icon->itemId == bootsItemId) hasBoots = true;
+    }
+    return hasBoots;
+}
+
+void Stage10PrefabController::CallbackCombineItems() {
+    OnClickItem(combinedItemId);
+}
+
+engine::Routine Stage10PrefabController::StageFinish(bool isSuccess) {
+    engine::Ref<ZamokoPrefabController> zamoko = CloneZamoko(zamokoParentGamewObject.Get());
+    if (!isSuccess) {
+        engine::Ref<engine::GameObject> clone = zamoko ? &zamoko->gameObject() : nullptr;
+        StartCoroutine(BadEnd(clone, zamoko));
+        co_return;
+    }
+    if (isSuccessForMakibishi()) {
+        if (zamoko) co_await zamoko->StartCoroutine(zamoko->PlayMakibishiDamage());
+        if (veruBootsGameObject) veruBootsGameObject->SetActive(true);
+        auto* veru =
+            veruBootsGameObject ? veruBootsGameObject->GetComponent<VeruPrefabController>() : nullptr;
+        if (veru) co_await veru->StartCoroutine(veru->PlaySuccess());
+        if (stageSceneController) stageSceneController->ShowGameClearDialog();
+        InputLock(false);
+        co_return;
+    }
+    engine::Ref<engine::GameObject> hurt =
+        isWarajiBad ? veruMakibishiAndWarajiGameObject : veruMakibishiGameObject;
+    if (hurt) hurt->SetActive(true);
+    co_await engine::Wait(1);
+    std::function<void()> hideHurt = [hurt] {
+        if (hurt) hurt->SetActive(false);
+    };
+    if (zamoko) {
+        engine::Coroutine bad = zamoko->StartCoroutine(zamoko->PlayMakibishiBad(hideHurt));
+        co_await bad;
+    }
+    if (stageSceneController) stageSceneController->ShowGameOverDialog();
+    InputLock(false);
+}
