@@ -1,0 +1,159 @@
+#include "roomstages/stages/Stage11PrefabController.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/object/GameObject.h"
+#include "engine/reflect/ClassBuilder.h"
+#include "roomstages/framework/VeruPrefabController.h"
+
+void Stage11PrefabController::Describe(engine::ClassBuilder<Stage11PrefabController>& c) {
+    c.Field("connyakuDoorGameObject", &Stage11PrefabController::connyakuDoorGameObject)
+        .Field("doorkonnyakugameobject", &Stage11PrefabController::doorkonnyakugameobject)
+        .Field("doorkonnyakuopengameobject", &Stage11PrefabController::doorkonnyakuopengameobject)
+        .Field("doorLittleOpenGameObject", &Stage11PrefabController::doorLittleOpenGameObject)
+        .Field("catLeftGameObject", &Stage11PrefabController::catLeftGameObject)
+        .Field("catCenterGameObject", &Stage11PrefabController::catCenterGameObject)
+        .Field("leftCloseWindowGameObject", &Stage11PrefabController::leftCloseWindowGameObject)
+        .Field("leftRightOpenWindowGameObject", &Stage11PrefabController::leftRightOpenWindowGameObject)
+        .Field("catFoodGameObject", &Stage11PrefabController::catFoodGameObject)
+        .Field("zamokoSinkGameObject", &Stage11PrefabController::zamokoSinkGameObject)
+        .Field("zamokoOrigGameObject", &Stage11PrefabController::zamokoOrigGameObject)
+        .Field("zamokoWrapGameObject", &Stage11PrefabController::zamokoWrapGameObject)
+        .Method("OpenWindow", &Stage11PrefabController::OpenWindow)
+        .Method("OnClickKitchenButtom", &Stage11PrefabController::OnClickKitchenButtom)
+        .Method("OnClickDoorOpenKonnyaku", &Stage11PrefabController::OnClickDoorOpenKonnyaku)
+        .Method("OnClickDoorBad", &Stage11PrefabController::OnClickDoorBad);
+}
+ENGINE_REGISTER(Stage11PrefabController, StagePrefabController, "Stage11PrefabController")
+
+void Stage25PrefabController::Describe(engine::ClassBuilder<Stage25PrefabController>& c) {
+    c.Field("kitchenOpenImage", &Stage25PrefabController::kitchenOpenImage)
+        .Field("kitchenCloseImage", &Stage25PrefabController::kitchenCloseImage)
+        .Field("dog", &Stage25PrefabController::dog)
+        .Field("dogWalk", &Stage25PrefabController::dogWalk);
+}
+ENGINE_REGISTER(Stage25PrefabController, Stage11PrefabController, "Stage25PrefabController")
+
+namespace {
+void Show(const engine::Ref<engine::GameObject>& object, bool on) {
+    if (object) object->SetActive(on);
+}
+
+void PlayState(const engine::Ref<engine::GameObject>& object, const std::string& state) {
+    auto* animator = object ? object->GetComponent<engine::Animator>() : nullptr;
+    if (animator) animator->Play(state);
+}
+
+bool IsShown(const engine::Ref<engine::GameObject>& object) {
+    return object && object->activeInHierarchy();
+}
+}  // namespace
+
+void Stage11PrefabController::OpenWindow() {
+    if (!IsShown(catFoodGameObject)) {
+        InputLock(false);
+        return;
+    }
+    InputLock(true);
+    Show(catLeftGameObject, true);
+    StartCoroutine(playCatAnimation());
+}
+
+engine::Routine Stage11PrefabController::DropCatFood() {
+    Show(catFoodGameObject, true);
+    // With the window still shut the cat comes once it is opened.
+    if (!IsShown(leftRightOpenWindowGameObject)) co_return;
+    InputLock(true);
+    co_await engine::Wait(0.5f);
+    if (stageSceneController) stageSceneController->OnClickLeftButton();
+    InputLock(true);
+    co_await engine::Wait(0.5f);
+    OpenWindow();
+}
+
+engine::Routine Stage11PrefabController::playCatAnimation() {
+    PlayState(catLeftGameObject, "Move");
+    co_await engine::Wait(1);
+    if (stageSceneController) stageSceneController->ToCenterRoom();
+    InputLock(true);
+    co_await engine::Wait(0.5f);
+    // The walk's own animation events open the door a little and release the lock at its end.
+    Show(catCenterGameObject, true);
+    PlayState(catCenterGameObject, "CenterMove");
+}
+
+void Stage11PrefabController::OnClickKitchenButtom() {
+    StartCoroutine(PlayZamokoBad());
+}
+
+engine::Routine Stage11PrefabController::PlayZamokoBad() {
+    InputLock(true);
+    PlayState(zamokoSinkGameObject, "Show");
+    co_await engine::Wait(3);
+    if (stageSceneController) stageSceneController->ShowGameOverDialog();
+    InputLock(false);
+}
+
+void Stage11PrefabController::OnClickDoorOpenKonnyaku() {
+    InputLock(true);
+    DoorOpen();
+    StartCoroutine(StageFinish(IsShown(connyakuDoorGameObject)));
+}
+
+engine::Routine Stage11PrefabController::StageFinish(bool isSuccess) {
+    engine::Ref<ZamokoPrefabController> zamoko = CloneZamoko(zamokoWrapGameObject.Get());
+    if (!isSuccess) {
+        // The first copy stays where it is; the caught ending brings one of its own.
+        OnClickDoorBad();
+        co_return;
+    }
+    Show(doorkonnyakugameobject, false);
+    Show(doorkonnyakuopengameobject, true);
+    if (zamoko) co_await zamoko->StartCoroutine(zamoko->PlayKonnyaku());
+    co_await engine::Wait(1);
+    Show(veruGameObject, true);
+    auto* veru = veruGameObject ? veruGameObject->GetComponent<VeruPrefabController>() : nullptr;
+    if (veru) co_await veru->StartCoroutine(veru->PlaySuccess());
+    if (stageSceneController) stageSceneController->ShowGameClearDialog();
+    InputLock(false);
+}
+
+void Stage11PrefabController::OnClickDoorBad() {
+    InputLock(true);
+    Show(doorLittleOpenGameObject, false);
+    DoorOpen();
+    StartCoroutine(BadEnd());
+}
+
+engine::Routine Stage11PrefabController::BadEnd() {
+    ZamokoPrefabController* copy = nullptr;
+    if (zamokoOrigGameObject && zamokoWrapGameObject) {
+        engine::GameObject* clone = engine::Instantiate(*zamokoOrigGameObject, zamokoWrapGameObject.Get());
+        clone->SetActive(true);
+        copy = clone->GetComponent<ZamokoPrefabController>();
+    }
+    engine::Ref<ZamokoPrefabController> zamoko = copy;
+    co_await engine::Wait(1);
+    if (zamoko) co_await zamoko->StartCoroutine(zamoko->PlayCatch());
+    if (badVeruAndZamokoGameObject) engine::Destroy(badVeruAndZamokoGameObject.Get());
+    if (zamoko) engine::Destroy(&zamoko->gameObject());
+    if (stageSceneController) stageSceneController->ShowGameOverDialog();
+    InputLock(false);
+}
+
+void Stage11PrefabController::DropDogFood() {
+    Show(catFoodGameObject, true);
+    StartCoroutine(Openkitchen());
+}
+
+engine::Routine Stage11PrefabController::Openkitchen() {
+    InputLock(true);
+    if (stageSceneController) stageSceneController->OnClickLeftButton();
+    co_await engine::Wait(1);
+    Show(kitchenOpenImage, true);
+    Show(kitchenCloseImage, false);
+    co_await engine::Wait(1);
+    Show(dog, false);
+    Show(dogWalk, true);
+    co_await engine::Wait(0.5f);
+    StartCoroutine(PlayZamokoBad());
+}
