@@ -1,6 +1,5 @@
 #include "roomstages/stages/Stage09PrefabController.h"
 
-#include <functional>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -55,8 +54,7 @@ engine::Routine Stage09PrefabController::ShowAngryBrother() {
     co_await engine::Wait(1);
     if (angryBrotherAnimator) angryBrotherAnimator->Play("Angry");
     co_await engine::Wait(2);
-    if (stageSceneController) stageSceneController->ShowGameOverDialog();
-    InputLock(false);
+    ShowGameOverAndUnlock();
 }
 
 void Stage09PrefabController::OnClickZamokoLaundry() {
@@ -83,14 +81,13 @@ engine::Routine Stage09PrefabController::landryBadEnd() {
     co_await engine::Wait(1);
     if (zamokoLaundryAnimator) zamokoLaundryAnimator->Play("Away");
     co_await engine::Wait(4.5f);
-    if (stageSceneController) stageSceneController->ShowGameOverDialog();
-    InputLock(false);
+    ShowGameOverAndUnlock();
 }
 
 void Stage09PrefabController::OnClickDoorOpen() {
     InputLock(true);
     DoorOpen();
-    StartCoroutine(StageFinish(IsSuccessFlg, checkClothBad(IsSuccessFlg)));
+    StartCoroutine(StageFinishForCloth(IsSuccessFlg, checkClothBad(IsSuccessFlg)));
 }
 
 bool Stage09PrefabController::checkClothBad(bool isSuccess) {
@@ -102,37 +99,24 @@ bool Stage09PrefabController::checkClothBad(bool isSuccess) {
     return !name.empty() && name != "UIMask";
 }
 
-engine::Routine Stage09PrefabController::StageFinish(bool isSuccess, bool isClothBad) {
-    engine::Ref<ZamokoPrefabController> zamoko = CloneZamoko(zamokoWrapGameObject.Get());
-    engine::Ref<engine::GameObject> clone = zamoko ? &zamoko->gameObject() : nullptr;
-    co_await engine::Wait(1);
+engine::Routine Stage09PrefabController::StageFinishForCloth(bool isSuccess, bool isClothBad) {
+    engine::Ref<ZamokoPrefabController> zamoko;
+    co_await ZamokoEntrance(zamokoWrapGameObject.Get(), zamoko);
     if (isSuccess) {
-        if (zamoko) co_await zamoko->StartCoroutine(zamoko->PlayLeave());
+        co_await PlayZamoko(zamoko, &ZamokoPrefabController::PlayLeave);
         if (veruPrefabController)
             co_await veruPrefabController->StartCoroutine(veruPrefabController->PlayShowFromCarpet());
-        if (stageSceneController) stageSceneController->ShowGameClearDialog();
-        InputLock(false);
+        ShowGameClearAndUnlock();
     } else if (isClothBad) {
-        StartCoroutine(clothBadEnd(clone, zamoko));
+        // The boy steps out from under the cloth at the rival's cue.
+        engine::Ref<VeruPrefabController> veru = veruPrefabController;
+        ZamokoSequence clothBadEnd = [veru](ZamokoPrefabController& z) {
+            return z.PlayClothBadEnd([veru] {
+                if (veru) veru->StartCoroutine(veru->PlayShowFromCloth());
+            });
+        };
+        TakeAwayEnding(zamoko, clothBadEnd);
     } else {
-        StartCoroutine(BadEnd(clone, zamoko));
+        StartCaughtEnding(zamoko);
     }
-}
-
-engine::Routine Stage09PrefabController::clothBadEnd(
-    engine::Ref<engine::GameObject> zamoko, engine::Ref<ZamokoPrefabController> zamokoPrefabController) {
-    // The boy steps out from under the cloth at the rival's cue.
-    engine::Ref<VeruPrefabController> veru = veruPrefabController;
-    std::function<void()> showVeru = [veru] {
-        if (veru) veru->StartCoroutine(veru->PlayShowFromCloth());
-    };
-    if (zamokoPrefabController) {
-        engine::Coroutine badEnd =
-            zamokoPrefabController->StartCoroutine(zamokoPrefabController->PlayClothBadEnd(showVeru));
-        co_await badEnd;
-    }
-    if (badVeruAndZamokoGameObject) engine::Destroy(badVeruAndZamokoGameObject.Get());
-    if (zamoko) engine::Destroy(zamoko.Get());
-    if (stageSceneController) stageSceneController->ShowGameOverDialog();
-    InputLock(false);
 }

@@ -43,9 +43,7 @@ private:
     bool checkClothBad(bool isSuccess);
     engine::Routine ShowAngryBrother();
     engine::Routine landryBadEnd();
-    engine::Routine StageFinish(bool isSuccess, bool isClothBad);
-    engine::Routine clothBadEnd(engine::Ref<engine::GameObject> zamoko,
-                                engine::Ref<ZamokoPrefabController> zamokoPrefabController);
+    engine::Routine StageFinishForCloth(bool isSuccess, bool isClothBad);
 };
 
 // Template 26: the same room, with the item button under the laundry.

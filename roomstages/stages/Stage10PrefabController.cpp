@@ -1,7 +1,5 @@
 #include "roomstages/stages/Stage10PrefabController.h"
 
-#include <functional>
-
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/ClassBuilder.h"
@@ -29,7 +27,7 @@ void Stage10PrefabController::OnClickDoorButtonForMakibishi() {
     bool isLaid = caltrops && caltrops->IsSuccessFlg;
     engine::Log::Info(isLaid ? "True" : "False");
     DoorOpen();
-    StartCoroutine(StageFinish(isLaid));
+    StartCoroutine(StageFinishForMakibishi(isLaid));
 }
 
 bool Stage10PrefabController::isSuccessForMakibishi() {
@@ -48,34 +46,31 @@ void Stage10PrefabController::CallbackCombineItems() {
     OnClickItem(combinedItemId);
 }
 
-engine::Routine Stage10PrefabController::StageFinish(bool isSuccess) {
+engine::Routine Stage10PrefabController::StageFinishForMakibishi(bool isSuccess) {
+    // The rival is at the door at once: no entrance wait here.
     engine::Ref<ZamokoPrefabController> zamoko = CloneZamoko(zamokoParentGamewObject.Get());
     if (!isSuccess) {
-        engine::Ref<engine::GameObject> clone = zamoko ? &zamoko->gameObject() : nullptr;
-        StartCoroutine(BadEnd(clone, zamoko));
+        StartCaughtEnding(zamoko);
         co_return;
     }
     if (isSuccessForMakibishi()) {
-        if (zamoko) co_await zamoko->StartCoroutine(zamoko->PlayMakibishiDamage());
+        co_await PlayZamoko(zamoko, &ZamokoPrefabController::PlayMakibishiDamage);
         if (veruBootsGameObject) veruBootsGameObject->SetActive(true);
-        auto* veru =
+        engine::Ref<VeruPrefabController> veru =
             veruBootsGameObject ? veruBootsGameObject->GetComponent<VeruPrefabController>() : nullptr;
         if (veru) co_await veru->StartCoroutine(veru->PlaySuccess());
-        if (stageSceneController) stageSceneController->ShowGameClearDialog();
-        InputLock(false);
+        ShowGameClearAndUnlock();
         co_return;
     }
     engine::Ref<engine::GameObject> hurt =
         isWarajiBad ? veruMakibishiAndWarajiGameObject : veruMakibishiGameObject;
     if (hurt) hurt->SetActive(true);
     co_await engine::Wait(1);
-    std::function<void()> hideHurt = [hurt] {
-        if (hurt) hurt->SetActive(false);
+    ZamokoSequence makibishiBad = [hurt](ZamokoPrefabController& z) {
+        return z.PlayMakibishiBad([hurt] {
+            if (hurt) hurt->SetActive(false);
+        });
     };
-    if (zamoko) {
-        engine::Coroutine bad = zamoko->StartCoroutine(zamoko->PlayMakibishiBad(hideHurt));
-        co_await bad;
-    }
-    if (stageSceneController) stageSceneController->ShowGameOverDialog();
-    InputLock(false);
+    co_await PlayZamoko(zamoko, makibishiBad);
+    ShowGameOverAndUnlock();
 }

@@ -28,7 +28,7 @@ protected:
 
 private:
     bool isSuccessForMakibishi();
-    engine::Routine StageFinish(bool isSuccess);
+    engine::Routine StageFinishForMakibishi(bool isSuccess);
 };
 
 // Template 22: the same room, with the glue made from two items.

@@ -89,17 +89,16 @@ engine::Routine Stage11PrefabController::PlayZamokoBad() {
     InputLock(true);
     PlayState(zamokoSinkGameObject, "Show");
     co_await engine::Wait(3);
-    if (stageSceneController) stageSceneController->ShowGameOverDialog();
-    InputLock(false);
+    ShowGameOverAndUnlock();
 }
 
 void Stage11PrefabController::OnClickDoorOpenKonnyaku() {
     InputLock(true);
     DoorOpen();
-    StartCoroutine(StageFinish(IsShown(connyakuDoorGameObject)));
+    StartCoroutine(StageFinishForKonnyaku(IsShown(connyakuDoorGameObject)));
 }
 
-engine::Routine Stage11PrefabController::StageFinish(bool isSuccess) {
+engine::Routine Stage11PrefabController::StageFinishForKonnyaku(bool isSuccess) {
     engine::Ref<ZamokoPrefabController> zamoko = CloneZamoko(zamokoWrapGameObject.Get());
     if (!isSuccess) {
         // The first copy stays where it is; the caught ending brings one of its own.
@@ -108,36 +107,33 @@ engine::Routine Stage11PrefabController::StageFinish(bool isSuccess) {
     }
     Show(doorkonnyakugameobject, false);
     Show(doorkonnyakuopengameobject, true);
-    if (zamoko) co_await zamoko->StartCoroutine(zamoko->PlayKonnyaku());
+    co_await PlayZamoko(zamoko, &ZamokoPrefabController::PlayKonnyaku);
     co_await engine::Wait(1);
+    // The boy stays in sight as the clear dialog opens.
     Show(veruGameObject, true);
-    auto* veru = veruGameObject ? veruGameObject->GetComponent<VeruPrefabController>() : nullptr;
+    engine::Ref<VeruPrefabController> veru =
+        veruGameObject ? veruGameObject->GetComponent<VeruPrefabController>() : nullptr;
     if (veru) co_await veru->StartCoroutine(veru->PlaySuccess());
-    if (stageSceneController) stageSceneController->ShowGameClearDialog();
-    InputLock(false);
+    ShowGameClearAndUnlock();
 }
 
 void Stage11PrefabController::OnClickDoorBad() {
     InputLock(true);
     Show(doorLittleOpenGameObject, false);
     DoorOpen();
-    StartCoroutine(BadEnd());
+    StartCoroutine(BadEndForKonnyaku());
 }
 
-engine::Routine Stage11PrefabController::BadEnd() {
-    ZamokoPrefabController* copy = nullptr;
+engine::Routine Stage11PrefabController::BadEndForKonnyaku() {
+    // A rival of his own, beside any copy the door brought in already.
+    engine::Ref<ZamokoPrefabController> zamoko;
     if (zamokoOrigGameObject && zamokoWrapGameObject) {
         engine::GameObject* clone = engine::Instantiate(*zamokoOrigGameObject, zamokoWrapGameObject.Get());
         clone->SetActive(true);
-        copy = clone->GetComponent<ZamokoPrefabController>();
+        zamoko = clone->GetComponent<ZamokoPrefabController>();
     }
-    engine::Ref<ZamokoPrefabController> zamoko = copy;
-    co_await engine::Wait(1);
-    if (zamoko) co_await zamoko->StartCoroutine(zamoko->PlayCatch());
-    if (badVeruAndZamokoGameObject) engine::Destroy(badVeruAndZamokoGameObject.Get());
-    if (zamoko) engine::Destroy(&zamoko->gameObject());
-    if (stageSceneController) stageSceneController->ShowGameOverDialog();
-    InputLock(false);
+    co_await engine::Wait(kZamokoEntranceSeconds);
+    TakeAwayEnding(zamoko, &ZamokoPrefabController::PlayCatch);
 }
 
 void Stage11PrefabController::DropDogFood() {

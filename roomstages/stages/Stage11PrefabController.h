@@ -41,8 +41,8 @@ public:
 private:
     engine::Routine playCatAnimation();
     engine::Routine PlayZamokoBad();
-    engine::Routine StageFinish(bool isSuccess);
-    engine::Routine BadEnd();
+    engine::Routine StageFinishForKonnyaku(bool isSuccess);
+    engine::Routine BadEndForKonnyaku();
     engine::Routine Openkitchen();
 };
 
