@@ -2,6 +2,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/reflect/ClassBuilder.h"
+#include "roomstages/stages/ShowObject.h"
 
 void CatController::Describe(engine::ClassBuilder<CatController>& c) {
     c.Field("doorLittleOpen", &CatController::doorLittleOpen)
@@ -16,27 +17,21 @@ void CatController::Describe(engine::ClassBuilder<CatController>& c) {
 }
 ENGINE_REGISTER(CatController, void, "CatController")
 
-namespace {
-void Show(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (object) object->SetActive(on);
-}
-}  // namespace
-
 void CatController::ActiveWall() {
-    Show(wall, true);
+    ShowObject(wall, true);
 }
 
 void CatController::DisableWall() {
-    Show(wall, false);
+    ShowObject(wall, false);
     gameObject().SetActive(false);
 }
 
 void CatController::ActiveDoorLittleOpen() {
-    Show(doorClose, false);
-    Show(doorLittleOpen, true);
+    ShowObject(doorClose, false);
+    ShowObject(doorLittleOpen, true);
 }
 
 void CatController::UpdateCatFood() {
-    Show(catFood01, false);
-    Show(catFood02, true);
+    ShowObject(catFood01, false);
+    ShowObject(catFood02, true);
 }

@@ -6,6 +6,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/reflect/ClassBuilder.h"
 #include "roomstages/framework/VeruPrefabController.h"
+#include "roomstages/stages/ShowObject.h"
 #include "shell/common/TweenHelper.h"
 
 void Stage09PrefabController::Describe(engine::ClassBuilder<Stage09PrefabController>& c) {
@@ -33,16 +34,10 @@ void Stage26PrefabController::Describe(engine::ClassBuilder<Stage26PrefabControl
 }
 ENGINE_REGISTER(Stage26PrefabController, Stage09PrefabController, "Stage26PrefabController")
 
-namespace {
-void Show(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (object) object->SetActive(on);
-}
-}  // namespace
-
 void Stage09PrefabController::OnClickAngryBrother() {
     InputLock(true);
-    Show(scaredVeruGameObject, true);
-    Show(angryBrotherGameObject, true);
+    ShowObject(scaredVeruGameObject, true);
+    ShowObject(angryBrotherGameObject, true);
     StartCoroutine(ShowAngryBrother());
 }
 
@@ -60,16 +55,16 @@ engine::Routine Stage09PrefabController::ShowAngryBrother() {
 void Stage09PrefabController::OnClickZamokoLaundry() {
     switch (laundryStep) {
         case LaundryStep::Step1:
-            Show(laundry01GameObject, false);
+            ShowObject(laundry01GameObject, false);
             laundryStep = LaundryStep::Step2;
             break;
         case LaundryStep::Step2:
-            Show(laundry02GameObject, false);
+            ShowObject(laundry02GameObject, false);
             if (item43But) item43But->gameObject().SetActive(true);
             laundryStep = LaundryStep::Step3;
             break;
         case LaundryStep::Step3:
-            Show(laundry03GameObject, false);
+            ShowObject(laundry03GameObject, false);
             StartCoroutine(landryBadEnd());
             break;
     }

@@ -4,6 +4,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/reflect/ClassBuilder.h"
 #include "roomstages/framework/VeruPrefabController.h"
+#include "roomstages/stages/ShowObject.h"
 
 void Stage11PrefabController::Describe(engine::ClassBuilder<Stage11PrefabController>& c) {
     c.Field("connyakuDoorGameObject", &Stage11PrefabController::connyakuDoorGameObject)
@@ -34,10 +35,6 @@ void Stage25PrefabController::Describe(engine::ClassBuilder<Stage25PrefabControl
 ENGINE_REGISTER(Stage25PrefabController, Stage11PrefabController, "Stage25PrefabController")
 
 namespace {
-void Show(const engine::Ref<engine::GameObject>& object, bool on) {
-    if (object) object->SetActive(on);
-}
-
 void PlayState(const engine::Ref<engine::GameObject>& object, const std::string& state) {
     auto* animator = object ? object->GetComponent<engine::Animator>() : nullptr;
     if (animator) animator->Play(state);
@@ -54,12 +51,12 @@ void Stage11PrefabController::OpenWindow() {
         return;
     }
     InputLock(true);
-    Show(catLeftGameObject, true);
+    ShowObject(catLeftGameObject, true);
     StartCoroutine(playCatAnimation());
 }
 
 engine::Routine Stage11PrefabController::DropCatFood() {
-    Show(catFoodGameObject, true);
+    ShowObject(catFoodGameObject, true);
     // With the window still shut the cat comes once it is opened.
     if (!IsShown(leftRightOpenWindowGameObject)) co_return;
     InputLock(true);
@@ -77,7 +74,7 @@ engine::Routine Stage11PrefabController::playCatAnimation() {
     InputLock(true);
     co_await engine::Wait(0.5f);
     // The walk's own animation events open the door a little and release the lock at its end.
-    Show(catCenterGameObject, true);
+    ShowObject(catCenterGameObject, true);
     PlayState(catCenterGameObject, "CenterMove");
 }
 
@@ -105,12 +102,12 @@ engine::Routine Stage11PrefabController::StageFinishForKonnyaku(bool isSuccess) 
         OnClickDoorBad();
         co_return;
     }
-    Show(doorkonnyakugameobject, false);
-    Show(doorkonnyakuopengameobject, true);
+    ShowObject(doorkonnyakugameobject, false);
+    ShowObject(doorkonnyakuopengameobject, true);
     co_await PlayZamoko(zamoko, &ZamokoPrefabController::PlayKonnyaku);
     co_await engine::Wait(1);
     // The boy stays in sight as the clear dialog opens.
-    Show(veruGameObject, true);
+    ShowObject(veruGameObject, true);
     engine::Ref<VeruPrefabController> veru =
         veruGameObject ? veruGameObject->GetComponent<VeruPrefabController>() : nullptr;
     if (veru) co_await veru->StartCoroutine(veru->PlaySuccess());
@@ -119,7 +116,7 @@ engine::Routine Stage11PrefabController::StageFinishForKonnyaku(bool isSuccess) 
 
 void Stage11PrefabController::OnClickDoorBad() {
     InputLock(true);
-    Show(doorLittleOpenGameObject, false);
+    ShowObject(doorLittleOpenGameObject, false);
     DoorOpen();
     StartCoroutine(BadEndForKonnyaku());
 }
@@ -137,7 +134,7 @@ engine::Routine Stage11PrefabController::BadEndForKonnyaku() {
 }
 
 void Stage11PrefabController::DropDogFood() {
-    Show(catFoodGameObject, true);
+    ShowObject(catFoodGameObject, true);
     StartCoroutine(Openkitchen());
 }
 
@@ -145,11 +142,11 @@ engine::Routine Stage11PrefabController::Openkitchen() {
     InputLock(true);
     if (stageSceneController) stageSceneController->OnClickLeftButton();
     co_await engine::Wait(1);
-    Show(kitchenOpenImage, true);
-    Show(kitchenCloseImage, false);
+    ShowObject(kitchenOpenImage, true);
+    ShowObject(kitchenCloseImage, false);
     co_await engine::Wait(1);
-    Show(dog, false);
-    Show(dogWalk, true);
+    ShowObject(dog, false);
+    ShowObject(dogWalk, true);
     co_await engine::Wait(0.5f);
     StartCoroutine(PlayZamokoBad());
 }
