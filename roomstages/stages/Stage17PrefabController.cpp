@@ -33,7 +33,7 @@ ENGINE_REGISTER(Stage17PrefabController, StagePrefabController, "Stage17PrefabCo
 void Stage17PrefabController::OnClickDoor() {
     InputLock(true);
     DoorOpen();
-    StartCoroutine(StageFinish(dropController && dropController->IsSuccessFlg));
+    StartCoroutine(StageFinishForStone(dropController && dropController->IsSuccessFlg));
 }
 
 void Stage17PrefabController::OnClickDoorBad() {
@@ -53,7 +53,7 @@ void Stage17PrefabController::OnClickLeftButton() {
 
 // ---- sequences ----
 
-engine::Routine Stage17PrefabController::StageFinish(bool isSuccess) {
+engine::Routine Stage17PrefabController::StageFinishForStone(bool isSuccess) {
     if (!isSuccess) {
         OnClickDoorBad();
         co_return;

@@ -34,7 +34,7 @@ public:
     void OnClickLeftButton();
 
 private:
-    engine::Routine StageFinish(bool isSuccess);
+    engine::Routine StageFinishForStone(bool isSuccess);
     engine::Routine BadEnd();
     engine::Routine playLightAnimation();
     // The mirror's icon still exists in either bar; a used-up mirror no longer counts.
