@@ -4,6 +4,7 @@
 #include "roomstages/framework/ItemPrefabController.h"
 #include "roomstages/framework/TemplateItemDropController.h"
 #include "roomstages/stages/Stage16PrefabController.h"
+#include "roomstages/stages/Stage18PrefabController.h"
 #include "tests/roomstages/RoomTestKit.h"
 
 using engine::GameObject;
@@ -70,4 +71,21 @@ TEST(SunTemplateTest, TheSunUsesTheBarsMittensBeforeTheWornOnes) {
     s.controller->OnClickDialogOkButton();
     EXPECT_EQ(CountHeld(bar, 58), 1) << "the sun is caught";
     EXPECT_TRUE(s.Lines("gameover").empty());
+}
+
+// The bat is swung 536 units to the left over 1 s; the stage is lost 3.5 s after the drop.
+TEST(CatTemplateTest, TheBatSwingsLeftAndLosesAfterThreeAndAHalfSeconds) {
+    StageScene s(77);
+    auto* script = engine::FindObjectOfType<Stage18PrefabController>();
+    ASSERT_NE(script, nullptr);
+    GameObject* bat = script->veruBat.Get();
+    ASSERT_NE(bat, nullptr);
+    float startX = bat->transform.localPosition.x;
+    script->StartCoroutine(script->OnDropBatToCat());
+    s.RunFor(1.2);
+    EXPECT_NEAR(bat->transform.localPosition.x, startX - 536, 0.5);
+    s.RunFor(2.2);
+    EXPECT_TRUE(s.Lines("gameover").empty());
+    s.RunFor(0.2);
+    EXPECT_EQ(s.Count("gameover", "18"), 1);
 }
