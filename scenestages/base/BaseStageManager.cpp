@@ -122,6 +122,10 @@ void BaseStageManager::MoveTo(const engine::Ref<engine::GameObject>& object, flo
     engine::Tween::LocalMove(object.Get(), {x, y, 0}, seconds);
 }
 
+void BaseStageManager::ShowPicture(const engine::Ref<engine::Image>& image, const std::string& picture) {
+    if (image) image->sprite = picture;
+}
+
 void BaseStageManager::Remove(const engine::Ref<engine::GameObject>& object) {
     if (object) engine::Destroy(object.Get());
 }
