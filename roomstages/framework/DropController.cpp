@@ -11,6 +11,7 @@
 #include "roomstages/framework/ItemPrefabController.h"
 #include "roomstages/framework/NoTouchColliderManager.h"
 #include "roomstages/framework/RoomStageAutomation.h"
+#include "shell/common/ShowHide.h"
 
 namespace {
 void InputLock(bool on) {
@@ -72,8 +73,8 @@ void DropController::OnDrop(engine::PointerEventData& eventData) {
 void DropController::execOptions(int i) {
     if (stagePrefabForBadEnd && animator) animator->SetInteger("Action", i + 1);
     if (isOwnObjectHide) gameObject().SetActive(false);
-    if (HideOwnObject) HideOwnObject->SetActive(false);
-    if (dropZone) dropZone->SetActive(false);
+    SetShown(HideOwnObject, false);
+    SetShown(dropZone, false);
     if (dropEndSuccessed) IsSuccessFlg = true;
     if (!animator) {
         ItemShow(i);

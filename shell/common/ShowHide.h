@@ -1,5 +1,8 @@
 #pragma once
 
+#include <type_traits>
+
+#include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 
@@ -12,6 +15,12 @@ inline void SetShown(engine::GameObject* object, bool shown) {
 }
 inline void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
     SetShown(object.Get(), shown);
+}
+
+// A component's object (an animator, an image), for fields that name the component.
+template <class C, class = std::enable_if_t<std::is_base_of_v<engine::Component, C>>>
+void SetShown(const engine::Ref<C>& component, bool shown) {
+    if (component) component->gameObject().SetActive(shown);
 }
 
 // from hides, to shows.
