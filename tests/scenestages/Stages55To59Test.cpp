@@ -6,6 +6,8 @@
 #include "scenestages/stages/Stage58Manager.h"
 #include "scenestages/stages/Stage59Manager.h"
 #include "shell/audio/AudioManager.h"
+#include "shell/cutscenes/EndingManager.h"
+#include "shell/data/StageStaticData.h"
 #include "tests/scenestages/StageTestKit.h"
 
 // Boss B's episode, scenes 55 to 59. The cut scenes chain many waits: each wait counts from the
@@ -232,4 +234,17 @@ TEST(Stages55To59Test, WithTheAudioMutedStageFiftyNineLeavesTheVolumeAlone) {
         EXPECT_FLOAT_EQ(Music().GetAudioVolume(), 1);
     }
     EXPECT_TRUE(k.engine.scenes().IsLoaded("Ending"));
+}
+
+// "Ending" records the episode by its stage id; the book routes that id to the episode's first scene.
+TEST(Stages55To59Test, TheEndingRecordsTheStageIdTheTableGivesTheEpisode) {
+    StageKit k;
+    for (int scene = 55; scene <= 59; ++scene) {
+        SCOPED_TRACE(scene);
+        const Stage* row = StageStaticData::Instance().GetStageBySceneID(scene);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->StageID, EndingManager::EpisodeStageID);
+        EXPECT_TRUE(row->IsEndStage);
+    }
+    EXPECT_EQ(StageStaticData::Instance().GetSceneIDByStageID(EndingManager::EpisodeStageID), 55);
 }
