@@ -66,6 +66,8 @@ protected:
     static void MoveY(const engine::Ref<engine::GameObject>& object, float y, float seconds);
     static void MoveTo(const engine::Ref<engine::GameObject>& object, float x, float y, float seconds);
     static void PlaceAt(const engine::Ref<engine::GameObject>& object, float x, float y);
+    // A prop drawn by one image that changes its picture (a door opening, a box showing its inside).
+    static void ShowPicture(const engine::Ref<engine::Image>& image, const std::string& picture);
     // A pick-up takes its prop out of the scene.
     static void Remove(const engine::Ref<engine::GameObject>& object);
     static void SoundStage(int index);

@@ -44,7 +44,7 @@ engine::Routine Stage56Manager::BackMove() {
 }
 
 engine::Routine Stage56Manager::BossMove() {
-    if (door) door->sprite = door2.address;
+    ShowPicture(door, door2);
     SoundStage(12);
     co_await engine::Wait(0.5);
     Swap(boss28, boss29);

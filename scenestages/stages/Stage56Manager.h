@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/assets/Sprite.h"
+#include <string>
+
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/Reflect.h"
@@ -25,7 +26,7 @@ public:
     engine::Ref<engine::GameObject> bossB2;
     engine::Ref<engine::GameObject> gori1;
     engine::Ref<engine::Image> door;
-    engine::Sprite door2;
+    std::string door2;  // picture of the open door
 
 protected:
     void EnterStage() override;

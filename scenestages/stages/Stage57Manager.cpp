@@ -58,7 +58,7 @@ void Stage57Manager::TapLocker_L() {
 }
 
 bool Stage57Manager::ToggleLocker(const engine::Ref<engine::Image>& locker, bool open) {
-    if (locker) locker->sprite = open ? locker1.address : locker2.address;
+    ShowPicture(locker, open ? locker1 : locker2);
     SoundStage(11);
     return !open;
 }

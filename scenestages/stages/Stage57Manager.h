@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/assets/Sprite.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/Reflect.h"
@@ -28,8 +27,8 @@ public:
     engine::Ref<engine::GameObject> board3;
     engine::Ref<engine::Image> locker_R;
     engine::Ref<engine::Image> locker_L;
-    engine::Sprite locker1;
-    engine::Sprite locker2;
+    std::string locker1;  // picture of a closed locker
+    std::string locker2;  // picture of an open locker
     bool open_R = false;
     bool open_L = false;
 

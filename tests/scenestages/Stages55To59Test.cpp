@@ -94,29 +94,13 @@ TEST(Stages55To59Test, TheCutScenesKeepTheHudBindingAndLandOnTheSumOfTheirWaits)
 }
 
 TEST(Stages55To59Test, DropsTheEpisodeDoesNotListAreRefused) {
-    struct Case {
-        const char* scene;
-        int item;
-        const char* tag;
-    };
-    const Case cases[] = {
-        {"Stage57", 37, "drop2"}, {"Stage57", 38, "drop1"}, {"Stage58", 37, "drop1"},
-        {"Stage58", 37, "drop3"}, {"Stage58", 38, "drop2"}, {"Stage59", 38, "drop2"},
-        {"Stage59", 37, "drop1"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.scene) + " " + std::to_string(c.item) + " " + c.tag);
-        StageKit k;
-        auto* stage = k.Load<StageManager::BaseStageManager>(c.scene);
-        ASSERT_TRUE(stage);
-        k.engine.RunFor(5);
-        k.engine.trace().Clear();
-        EXPECT_FALSE(stage->Swipe(c.item, c.tag));
-        k.engine.RunFor(1);
-        EXPECT_TRUE(k.Lines("sound").empty());
-        EXPECT_FALSE(k.Hud().panel_block->activeSelf());
-        EXPECT_FALSE(Named("gori1")->activeSelf());
-    }
+    ExpectDropsRefused({{"Stage57", 37, "drop2"},
+                        {"Stage57", 38, "drop1"},
+                        {"Stage58", 37, "drop1"},
+                        {"Stage58", 37, "drop3"},
+                        {"Stage58", 38, "drop2"},
+                        {"Stage59", 38, "drop2"},
+                        {"Stage59", 37, "drop1"}});
 }
 
 TEST(Stages55To59Test, StageFiftySevenLockersToggleTheirPicture) {
