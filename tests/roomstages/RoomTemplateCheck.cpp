@@ -26,6 +26,10 @@ namespace {
 const std::set<std::string> kReleasingEvents = {
     "AnimationEnd", "EndAnimationEvent", "EndAnimationForEndFlg", "BadEnd",
     "ShowBadEnd",   "ShowGameOver",      "OnclickDoorButton",     "ToBadEndDoorOpen"};
+// States a script plays with the input lock on and leaves to its animation to release (the cat's
+// walk of templates 11 and 25): in every template their events must release it, and a script
+// function that plays one counts as releasing.
+const std::set<std::string> kStatesThatRelease = {"CenterMove"};
 // Events that play another state of their own animator.
 const std::map<std::string, std::string> kStatePlayingEvents = {{"ToBadEndGlassShoes", "GalassShoesEnd"}};
 // Bindings whose argument is an item id.
@@ -205,7 +209,8 @@ std::vector<std::string> CheckRoomTemplate(const nlohmann::json& doc, const std:
                             "\", which no component of the object has");
                     takesLock = takesLock || ev.method == "AnimationStart";
                 }
-                if (takesLock && !Releases(*ctrl, Reachable(*ctrl, {static_cast<int>(s)})))
+                if ((takesLock || kStatesThatRelease.count(state.name)) &&
+                    !Releases(*ctrl, Reachable(*ctrl, {static_cast<int>(s)})))
                     add(where + ": state \"" + state.name +
                         "\" takes the input lock and nothing releases it");
             }
@@ -278,6 +283,7 @@ std::vector<std::string> CheckLockReleases(const std::string& source, const std:
     for (auto& f : functions) {
         bool r = false;
         for (const char* token : kReleases) r = r || f.body.find(token) != std::string::npos;
+        for (auto& state : kStatesThatRelease) r = r || f.body.find("\"" + state + "\"") != std::string::npos;
         releases[f.name] = releases[f.name] || r;
     }
     // A function also releases when it calls or starts one of the file's functions that does.
