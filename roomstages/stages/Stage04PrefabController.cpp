@@ -1,6 +1,7 @@
 #include "roomstages/stages/Stage04PrefabController.h"
 
 #include "engine/reflect/ClassBuilder.h"
+#include "roomstages/stages/TemplateProps.h"
 
 void Stage04PrefabController::Describe(engine::ClassBuilder<Stage04PrefabController>& c) {
     c.Field("zamokoTvAnimator", &Stage04PrefabController::zamokoTvAnimator)
@@ -14,7 +15,7 @@ void Stage04PrefabController::OnClickTvZamoko() {
 
 engine::Routine Stage04PrefabController::showTvZamoko() {
     InputLock(true);
-    if (zamokoTvAnimator) zamokoTvAnimator->Play("Tv");
+    TemplateProps::Play(zamokoTvAnimator, "Tv");
     co_await engine::Wait(2.5);
     ShowGameOverAndUnlock();
 }

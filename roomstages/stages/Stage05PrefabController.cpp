@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/reflect/ClassBuilder.h"
 #include "roomstages/framework/BrotherPrefabController.h"
+#include "roomstages/stages/TemplateProps.h"
 
 void Stage05PrefabController::Describe(engine::ClassBuilder<Stage05PrefabController>& c) {
     c.Field("dropController", &Stage05PrefabController::dropController)
@@ -21,7 +22,7 @@ engine::Ref<BrotherPrefabController> BrotherOf(const engine::Ref<engine::GameObj
 }  // namespace
 
 bool Stage05PrefabController::isBrotherStatusSuccess() const {
-    return brotherFireExtinguisherGameobject && brotherFireExtinguisherGameobject->activeInHierarchy();
+    return TemplateProps::ActiveInScene(brotherFireExtinguisherGameobject);
 }
 
 void Stage05PrefabController::OnClickDoorButtonForCracker() {
@@ -40,14 +41,14 @@ engine::Routine Stage05PrefabController::StageFinishForCracker(bool isSuccess) {
         co_await PlayZamoko(zamoko, &ZamokoPrefabController::PlayMove);
         engine::Ref<BrotherPrefabController> brother = BrotherOf(brotherFireExtinguisherGameobject);
         if (brother) co_await brother->StartCoroutine(brother->PlayFireExtinguisher());
-        if (veruGameObject) veruGameObject->SetActive(true);
+        TemplateProps::Show(veruGameObject, true);
         co_await engine::Wait(1);
         co_await PlayZamoko(zamoko, &ZamokoPrefabController::PlayCrouch);
         co_await VeruWalkOff();
         ShowGameClearAndUnlock();
         co_return;
     }
-    if (brotherCrackerGameobject && brotherCrackerGameobject->activeInHierarchy()) {
+    if (TemplateProps::ActiveInScene(brotherCrackerGameobject)) {
         engine::Ref<BrotherPrefabController> brother = BrotherOf(brotherCrackerGameobject);
         if (brother) co_await brother->StartCoroutine(brother->PlayCracker());
         // The cracker's own bad end: the startled rival takes the boy away.

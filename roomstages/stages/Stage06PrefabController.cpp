@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/reflect/ClassBuilder.h"
 #include "roomstages/framework/ItemPrefabController.h"
+#include "roomstages/stages/TemplateProps.h"
 #include "shell/common/TweenHelper.h"
 
 void Stage06PrefabController::Describe(engine::ClassBuilder<Stage06PrefabController>& c) {
@@ -23,26 +24,13 @@ void Stage06PrefabController::Describe(engine::ClassBuilder<Stage06PrefabControl
 }
 ENGINE_REGISTER(Stage06PrefabController, StagePrefabController, "Stage06PrefabController")
 
-namespace {
-void SetActive(engine::GameObject* g, bool on) {
-    if (g) g->SetActive(on);
-}
-
-engine::GameObject* ObjectOf(const engine::Ref<engine::Animator>& animator) {
-    return animator ? &animator->gameObject() : nullptr;
-}
-
-void ShowAndPlay(const engine::Ref<engine::Animator>& animator, const char* state) {
-    if (!animator) return;
-    animator->gameObject().SetActive(true);
-    animator->Play(state);
-}
-}  // namespace
+using TemplateProps::Play;
+using TemplateProps::Show;
 
 void Stage06PrefabController::HideMagician() {
-    SetActive(ObjectOf(magicEffectLeftRoomAnimator), false);
-    SetActive(windowMagicion.Get(), false);
-    SetActive(ObjectOf(veruPendant), false);
+    Show(magicEffectLeftRoomAnimator, false);
+    Show(windowMagicion, false);
+    Show(veruPendant, false);
 }
 
 void Stage06PrefabController::OnClickRightWindow() {
@@ -88,19 +76,22 @@ engine::Routine Stage06PrefabController::OpenWindow() {
 
 engine::Routine Stage06PrefabController::ShowWindowMagician() {
     if (HoldsPendant()) {
-        ShowAndPlay(magicEffectLeftRoomAnimator, "MagicEffectRight");
-        ShowAndPlay(veruPendant, "VeruPendant");
+        Show(magicEffectLeftRoomAnimator, true);
+        Play(magicEffectLeftRoomAnimator, "MagicEffectRight");
+        Show(veruPendant, true);
+        Play(veruPendant, "VeruPendant");
         if (windowImage) windowImage->raycastTarget = true;
         co_await engine::Wait(1);
         InputLock(false);
         co_return;
     }
-    SetActive(veruSquat.Get(), true);
+    Show(veruSquat, true);
     co_await engine::Wait(0.5);
-    ShowAndPlay(magicEffectLeftRoomAnimator, "MagicEffectRight");
+    Show(magicEffectLeftRoomAnimator, true);
+    Play(magicEffectLeftRoomAnimator, "MagicEffectRight");
     co_await engine::Wait(2);
     ShowGameOverAndUnlock();
-    SetActive(ObjectOf(magicEffectLeftRoomAnimator), false);
+    Show(magicEffectLeftRoomAnimator, false);
 }
 
 engine::Routine Stage06PrefabController::StageFinishForMagician(bool isSuccess) {
@@ -110,7 +101,7 @@ engine::Routine Stage06PrefabController::StageFinishForMagician(bool isSuccess) 
         StartCaughtEnding(zamoko);
         co_return;
     }
-    if (veruGameObject) veruGameObject->SetActive(true);
+    Show(veruGameObject, true);
     co_await PlayZamoko(zamoko, &ZamokoPrefabController::PlayLooking);
     // The magic presses him down into the circle.
     if (zamoko) {
@@ -119,9 +110,9 @@ engine::Routine Stage06PrefabController::StageFinishForMagician(bool isSuccess) 
         zamoko->StartCoroutine(zamoko->PlaySquat());
     }
     co_await engine::Wait(0.5);
-    SetActive(magicEffectCenterRoomGameObject.Get(), true);
+    Show(magicEffectCenterRoomGameObject, true);
     co_await engine::Wait(0.8);
     co_await VeruWalkOff();
     ShowGameClearAndUnlock();
-    SetActive(magicEffectCenterRoomGameObject.Get(), false);
+    Show(magicEffectCenterRoomGameObject, false);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/reflect/ClassBuilder.h"
 #include "roomstages/framework/AudioManager.h"
+#include "roomstages/stages/TemplateProps.h"
 
 void Stage07PrefabController::Describe(engine::ClassBuilder<Stage07PrefabController>& c) {
     c.Field("dropController", &Stage07PrefabController::dropController)
@@ -19,18 +20,15 @@ void Stage07PrefabController::Describe(engine::ClassBuilder<Stage07PrefabControl
 }
 ENGINE_REGISTER(Stage07PrefabController, StagePrefabController, "Stage07PrefabController")
 
-namespace {
-void SetActive(engine::GameObject* g, bool on) {
-    if (g) g->SetActive(on);
-}
-}  // namespace
+using TemplateProps::Play;
+using TemplateProps::Show;
 
 void Stage07PrefabController::OnClickPond() {
     // Only with empty hands: once anything has been taken, the pond is for hiding in.
     if (!stageSceneController || !stageSceneController->UserItems.empty()) return;
-    SetActive(veruFloatGameObject.Get(), true);
-    SetActive(stageSceneController->LeftButton.Get(), false);
-    SetActive(stageSceneController->RightButton.Get(), false);
+    Show(veruFloatGameObject, true);
+    Show(stageSceneController->LeftButton, false);
+    Show(stageSceneController->RightButton, false);
     isFloatVeru = true;
 }
 
@@ -50,8 +48,8 @@ bool Stage07PrefabController::IsStageClear() {
 
 engine::Routine Stage07PrefabController::showWindowCat() {
     InputLock(true);
-    SetActive(catAndFishCake.Get(), true);
-    if (catMoveAnimator) catMoveAnimator->Play("CatMove");
+    Show(catAndFishCake, true);
+    Play(catMoveAnimator, "CatMove");
     isCatchFishCake = true;
     InputLock(false);
     co_return;
@@ -64,11 +62,11 @@ engine::Routine Stage07PrefabController::StageFinishForPond(bool isSuccess) {
         co_await PlayZamoko(zamoko, &ZamokoPrefabController::PlayGoHome);
         co_await engine::Wait(1);
         if (zamoko) zamoko->gameObject().SetActive(false);
-        SetActive(veruWaterInImageGameObject.Get(), false);
+        Show(veruWaterInImageGameObject, false);
         co_await engine::Wait(0.2);
         co_await VeruWalkOff();
         ShowGameClearAndUnlock();
-    } else if (horagaiGameObject && horagaiGameObject->activeInHierarchy()) {
+    } else if (TemplateProps::ActiveInScene(horagaiGameObject)) {
         StartCoroutine(SitDownAndTakeAway(zamoko, veruWaterInImageGameObject, true));
     } else if (isFloatVeru) {
         StartCoroutine(SitDownAndTakeAway(zamoko, veruFloatGameObject, false));
@@ -83,7 +81,7 @@ engine::Routine Stage07PrefabController::SitDownAndTakeAway(engine::Ref<ZamokoPr
     co_await PlayZamoko(zamoko, &ZamokoPrefabController::PlaySitdown);
     co_await engine::Wait(1);
     if (zamoko) zamoko->gameObject().SetActive(false);
-    SetActive(boyInPond.Get(), false);
+    Show(boyInPond, false);
     // The conch still sounds; floating, the boy made no noise to cut.
     if (stopSounds && zamoko::AudioManager::Exists()) zamoko::AudioManager::Instance()->Stop();
     if (badVeruAndZamokoGameObject) {

@@ -1,6 +1,7 @@
 #include "roomstages/stages/Stage08PrefabController.h"
 
 #include "engine/reflect/ClassBuilder.h"
+#include "roomstages/stages/TemplateProps.h"
 
 void Stage08PrefabController::Describe(engine::ClassBuilder<Stage08PrefabController>& c) {
     c.Field("cinderellaAnimator", &Stage08PrefabController::cinderellaAnimator)
@@ -24,15 +25,8 @@ void Stage08PrefabController::Describe(engine::ClassBuilder<Stage08PrefabControl
 }
 ENGINE_REGISTER(Stage08PrefabController, StagePrefabController, "Stage08PrefabController")
 
-namespace {
-void SetActive(engine::GameObject* g, bool on) {
-    if (g) g->SetActive(on);
-}
-
-void Play(const engine::Ref<engine::Animator>& animator, const char* state) {
-    if (animator) animator->Play(state);
-}
-}  // namespace
+using TemplateProps::Play;
+using TemplateProps::Show;
 
 void Stage08PrefabController::OnClickSmallRoom() {
     StartCoroutine(showHideRoomVeru());
@@ -51,15 +45,15 @@ void Stage08PrefabController::OnclickDoorButton() {
 engine::Routine Stage08PrefabController::afterCinderellaAnimation() {
     InputLock(true);
     co_await engine::Wait(2.5);
-    SetActive(princeAnimationGameObject.Get(), true);
+    Show(princeAnimationGameObject, true);
     Play(princeToCinderellaAnimator, "Move");
     co_await engine::Wait(2);
     Play(cinderellaAnimator, "Smile");
-    SetActive(heart1GameObject.Get(), true);
-    SetActive(heart2GameObject.Get(), true);
+    Show(heart1GameObject, true);
+    Show(heart2GameObject, true);
     Play(cinderellaHeartAnimator, "Scale");
     Play(cinderellaHeart2Animator, "Scale");
-    SetActive(princeGameObject.Get(), false);
+    Show(princeGameObject, false);
     // The prince no longer stands before it: the small room can be tapped.
     if (smallRoomImage) smallRoomImage->raycastTarget = true;
     InputLock(false);
@@ -94,7 +88,7 @@ engine::Routine Stage08PrefabController::StageFinishForHideRoom(bool isSuccess) 
     co_await PlayZamoko(zamoko, &ZamokoPrefabController::PlayLeave);
     Play(veruHideRoomAnimator, "GoAway");
     co_await engine::Wait(1.5);
-    SetActive(veruGoAwayGameObject.Get(), true);
+    Show(veruGoAwayGameObject, true);
     Play(veruGoAwayAnimator, "GoAway");
     co_await engine::Wait(2);
     ShowGameClearAndUnlock();
