@@ -134,12 +134,30 @@ void BaseStageManager::SoundStage(int index) {
     AudioManager::Instance()->SoundSE(AudioManager::SoundType::STAGE, index);
 }
 
+void BaseStageManager::SoundSystem(int index) {
+    AudioManager::Instance()->SoundSE(AudioManager::SoundType::SYSTEM, index);
+}
+
+void BaseStageManager::Mirror(const engine::Ref<engine::GameObject>& object, bool mirrored) {
+    if (!object) return;
+    object->transform.localScale.x = mirrored ? -1 : 1;
+    object->transform.localScale.y = 1;
+}
+
+void BaseStageManager::Fade(const engine::Ref<engine::Image>& cover, float alpha, float seconds) {
+    if (cover) engine::Tween::Fade(cover.Get(), alpha, seconds);
+}
+
 void BaseStageManager::SetUntouchable() {
     if (UIManager* ui = UIManager::Instance()) ui->SetUntouchable();
 }
 
 void BaseStageManager::ShowBlockPanel(bool show) {
     if (UIManager* ui = UIManager::Instance()) ui->ShowBlockPanel(show);
+}
+
+void BaseStageManager::ShowStagePanel(bool show) {
+    if (UIManager* ui = UIManager::Instance()) ui->ShowStagePanel(show);
 }
 
 bool BaseStageManager::TakeEnding(const char* which) {

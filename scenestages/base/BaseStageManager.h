@@ -69,9 +69,16 @@ protected:
     // A pick-up takes its prop out of the scene.
     static void Remove(const engine::Ref<engine::GameObject>& object);
     static void SoundStage(int index);
+    static void SoundSystem(int index);
+    // Mirroring is a local scale of (-1, 1); unmirrored is (1, 1).
+    static void Mirror(const engine::Ref<engine::GameObject>& object, bool mirrored);
+    // A full-screen cover's picture fades linearly to that opacity.
+    static void Fade(const engine::Ref<engine::Image>& cover, float alpha, float seconds);
     // The HUD's blocker: on and the view buttons hidden at an ending; on and off around an animation.
     static void SetUntouchable();
     static void ShowBlockPanel(bool show);
+    // The HUD's stage panel: title, coins, hint button, item bar and view buttons.
+    static void ShowStagePanel(bool show);
 
 private:
     // True once, for the first ending of this play.

@@ -1,25 +1,11 @@
 #include "scenestages/stages/Stage30Manager.h"
 
 #include "engine/reflect/ClassBuilder.h"
-#include "engine/tween/Tween.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/boot/SceneMgr.h"
-#include "shell/hud/UIManager.h"
 
 using hv::AudioManager;
 using StageManager::OutType;
-
-namespace {
-
-void ShowStagePanel(bool show) {
-    if (UIManager* ui = UIManager::Instance()) ui->ShowStagePanel(show);
-}
-
-void SoundSystem(int index) {
-    AudioManager::Instance()->SoundSE(AudioManager::SoundType::SYSTEM, index);
-}
-
-}  // namespace
 
 void Stage30Manager::Describe(engine::ClassBuilder<Stage30Manager>& c) {
     c.Field("sceneLoadPanel", &Stage30Manager::sceneLoadPanel)
@@ -112,7 +98,7 @@ engine::Routine Stage30Manager::SenseiAway() {
     SetShown(youngBoss3, false);
     SetShown(youngBoss5, true);
     PlaceAt(youngBoss5, 300, -53);
-    if (youngBoss5) youngBoss5->transform.localScale.x = -1;
+    Mirror(youngBoss5, true);
     SoundStage(1);
     co_await engine::Wait(1);
     SoundSystem(2);
@@ -125,7 +111,7 @@ engine::Routine Stage30Manager::SenseiAway() {
 // The block panel stays up through the load; scene 31's intro takes it down.
 engine::Routine Stage30Manager::FadeControl() {
     SetShown(fadePanel, true);
-    if (fadeRect) engine::Tween::Fade(fadeRect.Get(), 1, 2);
+    Fade(fadeRect, 1, 2);
     co_await engine::Wait(2);
     SceneMgr::GoToStageBySceneID(thisStageNo + 1);
 }

@@ -1,28 +1,10 @@
 #include "scenestages/stages/Stage31Manager.h"
 
 #include "engine/reflect/ClassBuilder.h"
-#include "engine/tween/Tween.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/boot/SceneMgr.h"
-#include "shell/hud/UIManager.h"
 
 using hv::AudioManager;
-
-namespace {
-
-void ShowStagePanel(bool show) {
-    if (UIManager* ui = UIManager::Instance()) ui->ShowStagePanel(show);
-}
-
-void SoundSystem(int index) {
-    AudioManager::Instance()->SoundSE(AudioManager::SoundType::SYSTEM, index);
-}
-
-void Mirror(const engine::Ref<engine::GameObject>& object, bool mirrored) {
-    if (object) object->transform.localScale.x = mirrored ? -1 : 1;
-}
-
-}  // namespace
 
 void Stage31Manager::Describe(engine::ClassBuilder<Stage31Manager>& c) {
     c.Field("fadePanel", &Stage31Manager::fadePanel)
@@ -83,14 +65,14 @@ void Stage31Manager::FanToOtaB2() {
 engine::Routine Stage31Manager::FadeControl(bool open) {
     co_await engine::Wait(1);
     if (open) {
-        if (fadeRect) engine::Tween::Fade(fadeRect.Get(), 0, 2);
+        Fade(fadeRect, 0, 2);
         co_await engine::Wait(2);
         SetShown(fadePanel, false);
         StartCoroutine(StageAwake());
     } else {
         ShowStagePanel(false);
         SetShown(fadePanel, true);
-        if (fadeRect) engine::Tween::Fade(fadeRect.Get(), 1, 2);
+        Fade(fadeRect, 1, 2);
         co_await engine::Wait(2);
         SceneMgr::GoToEnding2();
         ShowBlockPanel(false);

@@ -1,5 +1,6 @@
 #include "shell/audio/AudioManager.h"
 
+#include <sstream>
 #include <string>
 
 #include "engine/Engine.h"
@@ -82,7 +83,12 @@ void AudioManager::Update() {
     const void* active = engine::Engine::Current().scenes().ActiveScene();
     if (active == lastScene_) return;
     lastScene_ = active;
-    if (audioSource) audioSource->volume = startVolume_;
+    if (!audioSource || audioSource->volume == startVolume_) return;
+    std::ostringstream line;
+    line << "hv.AudioManager: volume back to " << startVolume_ << " (was " << audioSource->volume
+         << ") for the new scene";
+    engine::Log::Info(line.str());
+    audioSource->volume = startVolume_;
 }
 
 engine::AudioSource* AudioManager::Source() {

@@ -311,9 +311,14 @@ void UIManager::TapNextStageBtn() {
     }
 }
 
+// The stage select plays the game track. An end stage leaves its own track behind, and so do the
+// chained episode's cut scenes, which bind no stage of their own and leave silence or their first
+// track playing: the HUD may still hold the stage played before them.
 void UIManager::TapStageBtn() {
-    if (curStage && curStage->IsEndStage)
-        hv::AudioManager::Instance()->ChangeBGM(hv::AudioManager::BGMType::RYGAME);
+    auto* audio = hv::AudioManager::Instance();
+    using BGM = hv::AudioManager::BGMType;
+    bool cutSceneTrack = audio->gMType == BGM::NO || audio->gMType == BGM::ST0;
+    if ((curStage && curStage->IsEndStage) || cutSceneTrack) audio->ChangeBGM(BGM::RYGAME);
     CloseAllPanel();
     if (text_scene) text_scene->text = LanguageStaticData::GetLanguageByCode("UI_LoadingTip");
     SceneMgr::GoToStageSelect();

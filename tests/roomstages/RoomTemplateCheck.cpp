@@ -298,6 +298,9 @@ std::vector<std::string> CheckLockReleases(const std::string& source, const std:
             }
         }
     }
+    // A component that takes the lock as it is shown leaves the release to its animation, which the
+    // template check follows (the magic pot's ShowBadEnd).
+    releases["OnEnable"] = true;
     std::vector<std::string> problems;
     for (auto& f : functions)
         if ((f.body.find("InputLock(true)") != std::string::npos ||

@@ -170,6 +170,11 @@ TEST(AudioManagerTest, AFadedVolumeComesBackWhenTheNextSceneStarts) {
     m.engine.RunFrame();
     m.engine.RunFrame();
     EXPECT_FLOAT_EQ(m.manager->GetAudioVolume(), 1.0f);
+    int logged = 0;
+    for (auto& l : m.engine.trace().Lines())
+        logged += l.kind == "log" &&
+                  l.details == "info hv.AudioManager: volume back to 1 (was 0.25) for the new scene";
+    EXPECT_EQ(logged, 1);
 }
 
 TEST(AudioManagerTest, WithoutAnyManagerInTheScenesASilentOneStandsIn) {

@@ -11,6 +11,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/storage/PreferencesStore.h"
 #include "engine/ui/UiQueries.h"
+#include "shell/audio/AudioManager.h"
 #include "shell/common/GlobalEventHandle.h"
 #include "shell/data/LanguageStaticData.h"
 #include "shell/data/PlayerData.h"
@@ -199,21 +200,30 @@ TEST(UIManagerTest, SetStageWithoutARecordLogsAndChangesNothing) {
     EXPECT_EQ(h.hud->curBackground.Get(), h.background);
 }
 
+// The stage select plays the game track: leaving restarts it after an end stage, and after a cut
+// scene of the chained episode, which binds no stage and leaves silence or ST0 playing.
 TEST(UIManagerTest, AnEndStageStartsSilentlyAndLeavingItRestartsTheGameTrack) {
+    using BGM = hv::AudioManager::BGMType;
     struct Case {
-        int sceneID;
-        bool endStage;
+        int sceneID;  // 0: no stage bound
+        BGM playing;
+        bool restarts;
     };
-    for (Case c : {Case{30, true}, Case{5, false}}) {
+    for (Case c : {Case{30, BGM::RYGAME, true}, Case{5, BGM::RYGAME, false}, Case{5, BGM::NO, true},
+                   Case{0, BGM::ST0, true}, Case{0, BGM::RYGAME, false}}) {
         SCOPED_TRACE(c.sceneID);
+        SCOPED_TRACE(static_cast<int>(c.playing));
         Hud h;
-        ASSERT_EQ(Hud::Row(c.sceneID)->IsEndStage, c.endStage);
-        h.hud->SetStage(Hud::Row(c.sceneID), h.background);
-        EXPECT_EQ(h.Traced("sound SYSTEM 2"), !c.endStage);
+        if (c.sceneID) {
+            h.hud->SetStage(Hud::Row(c.sceneID), h.background);
+            bool endStage = Hud::Row(c.sceneID)->IsEndStage;
+            EXPECT_EQ(h.Traced("sound SYSTEM 2"), !endStage);
+        }
+        hv::AudioManager::Instance()->ChangeBGM(c.playing);
         h.Mark();
         h.hud->panel_clear->SetActive(true);
         h.hud->TapStageBtn();
-        EXPECT_EQ(h.Traced("bgm RYGAME"), c.endStage);
+        EXPECT_EQ(h.Traced("bgm RYGAME"), c.restarts);
         EXPECT_FALSE(h.hud->panel_stage->activeSelf());
         EXPECT_FALSE(h.hud->panel_clear->activeSelf());
         EXPECT_EQ(h.hud->text_scene->text, LanguageStaticData::GetLanguageByCode("UI_LoadingTip"));
