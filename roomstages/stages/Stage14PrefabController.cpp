@@ -1,0 +1,154 @@
+#include "roomstages/stages/Stage14PrefabController.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/reflect/ClassBuilder.h"
+#include "roomstages/framework/VeruPrefabController.h"
+
+void Stage14PrefabController::Describe(engine::ClassBuilder<Stage14PrefabController>& c) {
+    c.Field("trapStumpImage", &Stage14PrefabController::trapStumpImage)
+        .Field("zamokoPrefabController", &Stage14PrefabController::zamokoPrefabController)
+        .Field("zamokoShelfTopGameObject", &Stage14PrefabController::zamokoShelfTopGameObject)
+        .Field("zamokoShelfTopGameObject2", &Stage14PrefabController::zamokoShelfTopGameObject2)
+        .Field("zamokoWrapGameObject", &Stage14PrefabController::zamokoWrapGameObject)
+        .Field("brotherGameObject", &Stage14PrefabController::brotherGameObject)
+        .Field("shelfTopOpen", &Stage14PrefabController::shelfTopOpen)
+        .Field("shelfTopClose", &Stage14PrefabController::shelfTopClose)
+        .Field("shelfMiddleOpen", &Stage14PrefabController::shelfMiddleOpen)
+        .Field("shelfMiddleClose", &Stage14PrefabController::shelfMiddleClose)
+        .Field("shelfBottomOpen", &Stage14PrefabController::shelfBottomOpen)
+        .Field("shelfBottomClose", &Stage14PrefabController::shelfBottomClose)
+        .Field("musicBox", &Stage14PrefabController::musicBox)
+        .Method("OnClickDoor", &Stage14PrefabController::OnClickDoor)
+        .Method("OnClickDoorBad", &Stage14PrefabController::OnClickDoorBad)
+        .Method("GetMaskToBadend", &Stage14PrefabController::GetMaskToBadendAt)
+        .Method("OnClickShelfTop", &Stage14PrefabController::OnClickShelfTop)
+        .Method("OnClickBrotherAngry", &Stage14PrefabController::OnClickBrotherAngry);
+}
+ENGINE_REGISTER(Stage14PrefabController, StagePrefabController, "Stage14PrefabController")
+
+namespace {
+void PlayOn(engine::GameObject* g, const std::string& state) {
+    if (auto* animator = g ? g->GetComponent<engine::Animator>() : nullptr) animator->Play(state);
+}
+void SetShown(engine::GameObject* g, bool shown) {
+    if (g) g->SetActive(shown);
+}
+}  // namespace
+
+void Stage14PrefabController::CallbackCombineItems() {
+    if (stageSceneController) stageSceneController->ItemGetDialog(trapItemIdStump);
+}
+
+// ---- handlers ----
+
+void Stage14PrefabController::OnClickDoor() {
+    InputLock(true);
+    DoorOpen();
+    StartCoroutine(StageFinish(trapStumpImage && trapStumpImage->activeInHierarchy()));
+}
+
+void Stage14PrefabController::OnClickDoorBad() {
+    InputLock(true);
+    DoorOpen();
+    StartCoroutine(BadEnd());
+}
+
+void Stage14PrefabController::GetMaskToBadendAt(const std::string& maskStandingPath) {
+    engine::GameObject* standing = maskStandingPath.empty() ? nullptr : gameObject().Find(maskStandingPath);
+    if (!standing && !maskStandingPath.empty())
+        engine::Log::Error("Stage14PrefabController: no masked man at \"" + maskStandingPath + "\"");
+    GetMaskToBadend(standing);
+}
+
+void Stage14PrefabController::GetMaskToBadend(engine::GameObject* maskStandingObject) {
+    InputLock(true);
+    SetShown(maskStandingObject, true);
+    StartCoroutine(ShowStageGameOver(maskStandingObject));
+}
+
+void Stage14PrefabController::OnClickShelfTop() {
+    StartCoroutine(moveShelfTopAnimation());
+}
+
+void Stage14PrefabController::OnClickBrotherAngry() {
+    StartCoroutine(PlayAngry());
+}
+
+// ---- sequences ----
+
+engine::Routine Stage14PrefabController::StageFinish(bool isSuccess) {
+    if (!isSuccess) {
+        OnClickDoorBad();
+        co_return;
+    }
+    if (zamokoPrefabController) {
+        zamokoPrefabController->gameObject().SetActive(true);
+        co_await zamokoPrefabController->StartCoroutine(zamokoPrefabController->PlayStaring());
+    }
+    if (veruGameObject) veruGameObject->SetActive(true);
+    auto* veru = veruGameObject ? veruGameObject->GetComponent<VeruPrefabController>() : nullptr;
+    if (veru) co_await veru->StartCoroutine(veru->PlaySuccess());
+    if (stageSceneController) stageSceneController->ShowGameClearDialog();
+    InputLock(false);
+}
+
+engine::Routine Stage14PrefabController::BadEnd() {
+    engine::Ref<ZamokoPrefabController> zamoko = CloneZamoko(zamokoWrapGameObject.Get());
+    co_await engine::Wait(1);
+    if (zamoko) co_await zamoko->StartCoroutine(zamoko->PlayCatch());
+    if (badVeruAndZamokoGameObject) engine::Destroy(badVeruAndZamokoGameObject.Get());
+    if (zamoko) engine::Destroy(&zamoko->gameObject());
+    if (stageSceneController) stageSceneController->ShowGameOverDialog();
+    InputLock(false);
+}
+
+engine::Routine Stage14PrefabController::ShowStageGameOver(
+    engine::Ref<engine::GameObject> maskStandingObject) {
+    if (maskStandingObject) {
+        if (maskStandingObject->name == "BlackMaskManImage") {
+            PlayOn(maskStandingObject.Get(), "MaskmanBlack");
+        } else if (maskStandingObject->name == "YellowMaskManImage") {
+            PlayOn(maskStandingObject.Get(), "MaskmanYello");
+        }
+        co_await engine::Wait(1.5f);
+    }
+    InputLock(true);
+    co_await engine::Wait(1);
+    if (stageSceneController) stageSceneController->ShowGameOverDialog();
+    InputLock(false);
+}
+
+engine::Routine Stage14PrefabController::moveShelfTopAnimation() {
+    InputLock(true);
+    co_await engine::Wait(0.5f);
+    openShelfDoor();
+    co_await engine::Wait(0.5f);
+    PlayOn(zamokoShelfTopGameObject.Get(), "Move");
+    co_await engine::Wait(2);
+    SetShown(zamokoShelfTopGameObject.Get(), false);
+    SetShown(zamokoShelfTopGameObject2.Get(), true);
+    PlayOn(zamokoShelfTopGameObject2.Get(), "Move2");
+    co_await engine::Wait(1.5f);
+    engine::Ref<engine::GameObject> none;
+    StartCoroutine(ShowStageGameOver(none));
+}
+
+void Stage14PrefabController::openShelfDoor() {
+    SetShown(musicBox.Get(), false);
+    SetShown(shelfTopOpen.Get(), true);
+    SetShown(shelfMiddleOpen.Get(), true);
+    SetShown(shelfBottomOpen.Get(), true);
+    SetShown(shelfTopClose.Get(), false);
+    SetShown(shelfMiddleClose.Get(), false);
+    SetShown(shelfBottomClose.Get(), false);
+}
+
+engine::Routine Stage14PrefabController::PlayAngry() {
+    InputLock(true);
+    PlayOn(brotherGameObject.Get(), "Angry");
+    co_await engine::Wait(1.5f);
+    if (stageSceneController) stageSceneController->ShowGameOverDialog();
+    InputLock(false);
+}
