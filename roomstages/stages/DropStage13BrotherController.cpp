@@ -1,0 +1,48 @@
+#include "roomstages/stages/DropStage13BrotherController.h"
+
+#include "engine/core/Log.h"
+#include "engine/object/GameObject.h"
+#include "engine/reflect/ClassBuilder.h"
+#include "engine/ui/PointerEventData.h"
+#include "roomstages/framework/ItemPrefabController.h"
+#include "roomstages/framework/NoTouchColliderManager.h"
+
+void DropStage13BrotherController::Describe(engine::ClassBuilder<DropStage13BrotherController>& c) {
+    c.Field("stagePrefabController", &DropStage13BrotherController::stagePrefabController)
+        .Field("brotherOrange", &DropStage13BrotherController::brotherOrange)
+        .Field("moneyAngry", &DropStage13BrotherController::moneyAngry);
+}
+ENGINE_REGISTER(DropStage13BrotherController, DropController, "DropStage13BrotherController")
+
+namespace {
+void InputLock(bool on) {
+    if (auto* lock = NoTouchColliderManager::Instance()) lock->Show(on);
+}
+}  // namespace
+
+void DropStage13BrotherController::OnDrop(engine::PointerEventData& eventData) {
+    engine::Log::Info("OnDrop");
+    auto* icon =
+        eventData.pointerDrag ? eventData.pointerDrag->GetComponent<ItemPrefabController>() : nullptr;
+    if (!icon || IndexOf(icon->itemId) < 0) {
+        InputLock(false);
+        return;
+    }
+    tmpPointerDragData = &icon->gameObject();
+    if (icon->itemId == angryItemId) StartCoroutine(playAngry());
+    if (icon->itemId == orangeItemId) {
+        if (brotherOrange) brotherOrange->SetActive(true);
+        gameObject().SetActive(false);
+        if (moneyAngry) moneyAngry->SetActive(false);
+        InputLock(false);
+    }
+    engine::Destroy(&icon->gameObject());
+}
+
+engine::Routine DropStage13BrotherController::playAngry() {
+    InputLock(true);
+    if (auto* own = gameObject().GetComponent<engine::Animator>()) own->Play("Angry");
+    co_await engine::Wait(1.5f);
+    if (stagePrefabController) stagePrefabController->ShowGameOver();
+    InputLock(false);
+}
