@@ -6,7 +6,6 @@
 #include "engine/ui/UiQueries.h"
 #include "roomstages/framework/ItemPrefabController.h"
 #include "roomstages/framework/NoTouchColliderManager.h"
-#include "roomstages/framework/VeruPrefabController.h"
 
 void StagePrefabController::Describe(engine::ClassBuilder<StagePrefabController>& c) {
     c.Field("stageSceneController", &StagePrefabController::stageSceneController)
@@ -95,22 +94,19 @@ ZamokoPrefabController* StagePrefabController::CloneZamoko(engine::GameObject* p
 }
 
 engine::Routine StagePrefabController::StageFinish(bool isSuccess) {
-    engine::Ref<ZamokoPrefabController> zamoko = CloneZamoko(centerRoomGameObject.Get());
-    co_await engine::Wait(1);
+    engine::Ref<ZamokoPrefabController> zamoko;
+    co_await ZamokoEntrance(centerRoomGameObject.Get(), zamoko);
     if (isSuccess) {
         engine::Log::Info("Success");
         if (veruGameObject) veruGameObject->SetActive(true);
-        if (zamoko) co_await zamoko->StartCoroutine(zamoko->PlayDown(0));
+        ZamokoSequence topple = [](ZamokoPrefabController& z) { return z.PlayDown(0); };
+        co_await PlayZamoko(zamoko, topple);
         co_await engine::Wait(0.8f);
-        auto* veru = veruGameObject ? veruGameObject->GetComponent<VeruPrefabController>() : nullptr;
-        if (veru) co_await veru->StartCoroutine(veru->PlaySuccess());
-        if (veruGameObject) veruGameObject->SetActive(false);
-        if (stageSceneController) stageSceneController->ShowGameClearDialog();
-        InputLock(false);
+        co_await VeruWalkOff();
+        ShowGameClearAndUnlock();
     } else {
         engine::Log::Info("failed");
-        engine::Ref<engine::GameObject> none;
-        StartCoroutine(BadEnd(none, zamoko));
+        StartCaughtEnding(zamoko);
         co_await engine::NextFrame();
     }
 }
@@ -118,8 +114,92 @@ engine::Routine StagePrefabController::StageFinish(bool isSuccess) {
 engine::Routine StagePrefabController::BadEnd(engine::Ref<engine::GameObject>,
                                               engine::Ref<ZamokoPrefabController> zamokoPrefabController) {
     InputLock(true);
-    if (zamokoPrefabController)
-        co_await zamokoPrefabController->StartCoroutine(zamokoPrefabController->PlayCatch());
+    co_await PlayZamoko(zamokoPrefabController, &ZamokoPrefabController::PlayCatch);
+    ShowGameOverAndUnlock();
+}
+
+// ---- shared endings ----
+
+namespace {
+engine::Routine WaitSeconds(float seconds) {
+    co_await engine::Wait(seconds);
+}
+}  // namespace
+
+engine::Coroutine StagePrefabController::ZamokoEntrance(engine::GameObject* parent,
+                                                        engine::Ref<ZamokoPrefabController>& zamoko) {
+    zamoko = CloneZamoko(parent);
+    return StartCoroutine(WaitSeconds(kZamokoEntranceSeconds));
+}
+
+engine::Coroutine StagePrefabController::PlayZamoko(const engine::Ref<ZamokoPrefabController>& zamoko,
+                                                    const ZamokoSequence& sequence) {
+    if (!zamoko || !sequence) return {};
+    return zamoko->StartCoroutine(sequence(*zamoko));
+}
+
+engine::Coroutine StagePrefabController::VeruWalkOff(VeruSequence sequence) {
+    return StartCoroutine(VeruWalkOffRoutine(std::move(sequence)));
+}
+
+engine::Routine StagePrefabController::VeruWalkOffRoutine(VeruSequence sequence) {
+    if (veruGameObject) veruGameObject->SetActive(true);
+    engine::Ref<VeruPrefabController> veru =
+        veruGameObject ? veruGameObject->GetComponent<VeruPrefabController>() : nullptr;
+    if (veru && sequence) co_await veru->StartCoroutine(sequence(*veru));
+    if (veruGameObject) veruGameObject->SetActive(false);
+}
+
+void StagePrefabController::ShowGameClearAndUnlock() {
+    if (stageSceneController) stageSceneController->ShowGameClearDialog();
+    InputLock(false);
+}
+
+void StagePrefabController::ShowGameOverAndUnlock() {
     if (stageSceneController) stageSceneController->ShowGameOverDialog();
     InputLock(false);
+}
+
+engine::Coroutine StagePrefabController::ClearEnding(engine::GameObject* parent,
+                                                     ZamokoSequence zamokoSequence,
+                                                     VeruSequence veruSequence) {
+    return StartCoroutine(ClearEndingRoutine(parent, std::move(zamokoSequence), std::move(veruSequence)));
+}
+
+engine::Routine StagePrefabController::ClearEndingRoutine(engine::Ref<engine::GameObject> parent,
+                                                          ZamokoSequence zamokoSequence,
+                                                          VeruSequence veruSequence) {
+    engine::Ref<ZamokoPrefabController> zamoko;
+    co_await ZamokoEntrance(parent.Get(), zamoko);
+    co_await PlayZamoko(zamoko, zamokoSequence);
+    co_await VeruWalkOff(std::move(veruSequence));
+    ShowGameClearAndUnlock();
+}
+
+void StagePrefabController::StartCaughtEnding(const engine::Ref<ZamokoPrefabController>& zamoko) {
+    engine::Ref<engine::GameObject> none;
+    StartCoroutine(BadEnd(none, zamoko));
+}
+
+engine::Coroutine StagePrefabController::CaughtEnding(engine::GameObject* parent) {
+    return StartCoroutine(CaughtEndingRoutine(parent));
+}
+
+engine::Routine StagePrefabController::CaughtEndingRoutine(engine::Ref<engine::GameObject> parent) {
+    engine::Ref<ZamokoPrefabController> zamoko;
+    co_await ZamokoEntrance(parent.Get(), zamoko);
+    StartCaughtEnding(zamoko);
+}
+
+engine::Coroutine StagePrefabController::TakeAwayEnding(const engine::Ref<ZamokoPrefabController>& zamoko,
+                                                        ZamokoSequence zamokoSequence) {
+    return StartCoroutine(TakeAwayEndingRoutine(zamoko, std::move(zamokoSequence)));
+}
+
+engine::Routine StagePrefabController::TakeAwayEndingRoutine(engine::Ref<ZamokoPrefabController> zamoko,
+                                                             ZamokoSequence zamokoSequence) {
+    co_await PlayZamoko(zamoko, zamokoSequence);
+    if (badVeruAndZamokoGameObject) engine::Destroy(badVeruAndZamokoGameObject.Get());
+    if (zamoko) engine::Destroy(&zamoko->gameObject());
+    ShowGameOverAndUnlock();
 }

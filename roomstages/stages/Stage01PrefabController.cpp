@@ -9,7 +9,6 @@
 #include "roomstages/framework/DropController.h"
 #include "roomstages/framework/SaveFileKeyConsts.h"
 #include "roomstages/framework/SceneConsts.h"
-#include "roomstages/framework/VeruPrefabController.h"
 #include "roomstages/stages/TutorialStepHelper.h"
 #include "shell/common/LoadSceneHelper.h"
 
@@ -118,18 +117,19 @@ void Stage01PrefabController::OnClickDoorButtonForTutorial() {
     bool flag = drop && drop->IsSuccessFlg;
     engine::Log::Info(flag ? "True" : "False");
     DoorOpen();
-    StartCoroutine(StageFinish(flag));
+    StartCoroutine(StageFinishForTutorial(flag));
 }
 
-engine::Routine Stage01PrefabController::StageFinish(bool isSuccess) {
+engine::Routine Stage01PrefabController::StageFinishForTutorial(bool isSuccess) {
+    // No wait for the rival here: the tutorial shows him at once, and its last overlay opens the
+    // clear dialog.
     if (isSuccess) {
         engine::Ref<ZamokoPrefabController> zamoko = CloneZamoko(centerRoomGameObject.Get());
         if (veruGameObject) veruGameObject->SetActive(true);
-        if (zamoko) co_await zamoko->StartCoroutine(zamoko->PlayDown(0));
+        ZamokoSequence topple = [](ZamokoPrefabController& z) { return z.PlayDown(0); };
+        co_await PlayZamoko(zamoko, topple);
         co_await engine::Wait(0.8f);
-        auto* veru = veruGameObject ? veruGameObject->GetComponent<VeruPrefabController>() : nullptr;
-        if (veru) co_await veru->StartCoroutine(veru->PlaySuccess());
-        if (veruGameObject) veruGameObject->SetActive(false);
+        co_await VeruWalkOff();
         OnClickToNextStep();
     }
     InputLock(false);

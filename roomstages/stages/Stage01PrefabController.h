@@ -35,5 +35,5 @@ protected:
 
 private:
     void updateStep();
-    engine::Routine StageFinish(bool isSuccess);
+    engine::Routine StageFinishForTutorial(bool isSuccess);
 };

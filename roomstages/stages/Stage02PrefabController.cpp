@@ -4,7 +4,6 @@
 
 #include "engine/reflect/ClassBuilder.h"
 #include "engine/ui/UiQueries.h"
-#include "roomstages/framework/VeruPrefabController.h"
 #include "roomstages/stages/TutorialStepHelper.h"
 
 void Stage02PrefabController::Describe(engine::ClassBuilder<Stage02PrefabController>& c) {
@@ -102,11 +101,11 @@ void Stage02PrefabController::OnClickDoorButtonForDig() {
     InputLock(true);
     bool flag = dropController && dropController->IsSuccessFlg;
     DoorOpen();
-    StartCoroutine(StageFinish(flag));
+    StartCoroutine(StageFinishForDig(flag));
     OnClickToNextStep();
 }
 
-engine::Routine Stage02PrefabController::StageFinish(bool isSuccess) {
+engine::Routine Stage02PrefabController::StageFinishForDig(bool isSuccess) {
     if (isSuccess) {
         if (zamokoFallGameObject) zamokoFallGameObject->SetActive(true);
         if (fallUnderGameObject) fallUnderGameObject->SetActive(true);
@@ -114,17 +113,11 @@ engine::Routine Stage02PrefabController::StageFinish(bool isSuccess) {
             zamokoFallGameObject ? zamokoFallGameObject->GetComponent<ZamokoPrefabController>() : nullptr;
         co_await engine::Wait(1);
         if (veruGameObject) veruGameObject->SetActive(true);
-        if (zamoko) co_await zamoko->StartCoroutine(zamoko->PlayFall());
-        auto* veru = veruGameObject ? veruGameObject->GetComponent<VeruPrefabController>() : nullptr;
-        if (veru) co_await veru->StartCoroutine(veru->PlaySuccess());
-        if (veruGameObject) veruGameObject->SetActive(false);
-        if (stageSceneController) stageSceneController->ShowGameClearDialog();
-        InputLock(false);
+        co_await PlayZamoko(zamoko, &ZamokoPrefabController::PlayFall);
+        co_await VeruWalkOff();
+        ShowGameClearAndUnlock();
     } else {
-        engine::Ref<ZamokoPrefabController> zamoko = CloneZamoko(zamokoWrapGameObject.Get());
-        co_await engine::Wait(1);
-        engine::Ref<engine::GameObject> none;
-        StartCoroutine(BadEnd(none, zamoko));
+        co_await CaughtEnding(zamokoWrapGameObject.Get());
     }
 }
 
@@ -136,6 +129,5 @@ void Stage02PrefabController::OnClickWindowZamoko() {
 
 engine::Routine Stage02PrefabController::AnimatorPlayZamokoLookin() {
     co_await engine::Wait(2);
-    if (stageSceneController) stageSceneController->ShowGameOverDialog();
-    InputLock(false);
+    ShowGameOverAndUnlock();
 }

@@ -37,6 +37,6 @@ protected:
 
 private:
     void UpdateStep();
-    engine::Routine StageFinish(bool isSuccess);
+    engine::Routine StageFinishForDig(bool isSuccess);
     engine::Routine AnimatorPlayZamokoLookin();
 };

@@ -53,10 +53,10 @@ void Stage03PrefabController::OnClickToNextStep() {
 void Stage03PrefabController::OnClickDoorOpenForPuppy() {
     InputLock(true);
     DoorOpen();
-    StartCoroutine(StageFinish(dropController && dropController->IsSuccessFlg));
+    StartCoroutine(StageFinishForPuppy(dropController && dropController->IsSuccessFlg));
 }
 
-engine::Routine Stage03PrefabController::StageFinish(bool isSuccess) {
+engine::Routine Stage03PrefabController::StageFinishForPuppy(bool isSuccess) {
     if (isSuccess) {
         engine::GameObject* puppy =
             zamokoPuppySitdownAnimator ? &zamokoPuppySitdownAnimator->gameObject() : nullptr;
@@ -68,14 +68,14 @@ engine::Routine Stage03PrefabController::StageFinish(bool isSuccess) {
         if (zamokoPuppySitdownAnimator) zamokoPuppySitdownAnimator->Play("PuppySitdown");
         if (veruGameObject) veruGameObject->SetActive(true);
         co_await engine::Wait(3);
-        auto* veru = veruGameObject ? veruGameObject->GetComponent<VeruPrefabController>() : nullptr;
+        // The boy stays shown: the clear dialog opens while he still walks out.
+        engine::Ref<VeruPrefabController> veru =
+            veruGameObject ? veruGameObject->GetComponent<VeruPrefabController>() : nullptr;
         if (veru) co_await veru->StartCoroutine(veru->PlaySuccess());
-        if (stageSceneController) stageSceneController->ShowGameClearDialog();
-        InputLock(false);
+        ShowGameClearAndUnlock();
     } else {
-        engine::Ref<ZamokoPrefabController> zamoko = CloneZamoko(zamokoWrapGameObject.Get());
-        engine::Ref<engine::GameObject> none;
-        StartCoroutine(BadEnd(none, zamoko));
+        // The rival is at the door already: no entrance wait.
+        StartCaughtEnding(CloneZamoko(zamokoWrapGameObject.Get()));
     }
 }
 
@@ -87,6 +87,5 @@ void Stage03PrefabController::OnClickKabinZamoko() {
 engine::Routine Stage03PrefabController::showKabinZamoko() {
     if (zamokoKabinAnimator) zamokoKabinAnimator->Play("Kabin");
     co_await engine::Wait(3);
-    if (stageSceneController) stageSceneController->ShowGameOverDialog();
-    InputLock(false);
+    ShowGameOverAndUnlock();
 }

@@ -29,6 +29,6 @@ protected:
 
 private:
     void updateStep();
-    engine::Routine StageFinish(bool isSuccess);
+    engine::Routine StageFinishForPuppy(bool isSuccess);
     engine::Routine showKabinZamoko();
 };
