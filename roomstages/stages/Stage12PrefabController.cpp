@@ -42,17 +42,13 @@ void Stage12PrefabController::OnClickEscapeZone() {
 
 engine::Routine Stage12PrefabController::playSuccessAnimation() {
     InputLock(true);
-    if (veruGameObject) veruGameObject->SetActive(true);
-    auto* veru = veruGameObject ? veruGameObject->GetComponent<VeruPrefabController>() : nullptr;
-    if (veru) co_await veru->StartCoroutine(veru->PlayFenchAway());
-    if (veruGameObject) veruGameObject->SetActive(false);
+    co_await VeruWalkOff(&VeruPrefabController::PlayFenchAway);
     co_await engine::Wait(0.5f);
     if (auto* sounds = zamoko::AudioManager::Instance()) sounds->Play(AudioStageEnums::Common, 9);
     DoorOpen();
-    engine::Ref<ZamokoPrefabController> zamoko = CloneZamoko(centerRoomGameObject.Get());
+    engine::Ref<ZamokoPrefabController> zamoko;
+    co_await ZamokoEntrance(centerRoomGameObject.Get(), zamoko);
+    co_await PlayZamoko(zamoko, &ZamokoPrefabController::PlayLeave);
     co_await engine::Wait(1);
-    if (zamoko) co_await zamoko->StartCoroutine(zamoko->PlayLeave());
-    co_await engine::Wait(1);
-    if (stageSceneController) stageSceneController->ShowGameClearDialog();
-    InputLock(false);
+    ShowGameClearAndUnlock();
 }

@@ -28,38 +28,31 @@ void Stage13PrefabController::OnclickDoorButton() {
     bool isSuccess = dropController && dropController->IsSuccessFlg;
     engine::Log::Info(isSuccess ? "True" : "False");
     DoorOpen();
-    StartCoroutine(StageFinish(isSuccess));
+    StartCoroutine(StageFinishForTrap(isSuccess));
 }
 
 void Stage13PrefabController::OnClickBrotherAngry() {
     StartCoroutine(PlayBrotherAngry());
 }
 
-engine::Routine Stage13PrefabController::StageFinish(bool isSuccess) {
-    engine::Ref<ZamokoPrefabController> zamoko = CloneZamoko(zamokoWrapGameObject.Get());
-    co_await engine::Wait(1);
+engine::Routine Stage13PrefabController::StageFinishForTrap(bool isSuccess) {
+    engine::Ref<ZamokoPrefabController> zamoko;
+    co_await ZamokoEntrance(zamokoWrapGameObject.Get(), zamoko);
     if (isSuccess) {
-        if (zamoko) {
-            co_await zamoko->StartCoroutine(zamoko->PlaySitdown());
-            zamoko->gameObject().SetActive(false);
-        }
+        co_await PlayZamoko(zamoko, &ZamokoPrefabController::PlaySitdown);
+        if (zamoko) zamoko->gameObject().SetActive(false);
         if (trapAnimator) trapAnimator->Play("Trap");
         co_await engine::Wait(2.5f);
         if (veruGameObject) veruGameObject->SetActive(true);
         auto* veru = veruGameObject ? veruGameObject->GetComponent<VeruPrefabController>() : nullptr;
         if (veru) co_await veru->StartCoroutine(veru->PlaySuccess());
-        if (stageSceneController) stageSceneController->ShowGameClearDialog();
-        InputLock(false);
+        ShowGameClearAndUnlock();
     } else if (trapItemId == moneyItemId) {
-        if (zamoko) {
-            zamoko->HideGameObject = trapItemGameObject;
-            co_await zamoko->StartCoroutine(zamoko->GetMoney());
-        }
-        if (stageSceneController) stageSceneController->ShowGameOverDialog();
-        InputLock(false);
+        if (zamoko) zamoko->HideGameObject = trapItemGameObject;
+        co_await PlayZamoko(zamoko, &ZamokoPrefabController::GetMoney);
+        ShowGameOverAndUnlock();
     } else {
-        engine::Ref<engine::GameObject> none;
-        StartCoroutine(BadEnd(none, zamoko));
+        StartCaughtEnding(zamoko);
     }
 }
 
@@ -68,6 +61,5 @@ engine::Routine Stage13PrefabController::PlayBrotherAngry() {
     if (auto* animator = brotherGameObject ? brotherGameObject->GetComponent<engine::Animator>() : nullptr)
         animator->Play("Angry");
     co_await engine::Wait(1.5f);
-    if (stageSceneController) stageSceneController->ShowGameOverDialog();
-    InputLock(false);
+    ShowGameOverAndUnlock();
 }

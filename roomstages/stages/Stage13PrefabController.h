@@ -22,13 +22,13 @@ public:
     engine::Ref<engine::GameObject> brotherGameObject;
 
     // The door: decided by the trap's drop target; the trap zone is read for what lies there.
-    void OnclickDoorButton();
+    void OnclickDoorButton() override;
     void OnClickBrotherAngry();
 
 protected:
     void CallbackCombineItems() override;
 
-    engine::Routine StageFinish(bool isSuccess);
+    engine::Routine StageFinishForTrap(bool isSuccess);
     engine::Routine PlayBrotherAngry();
 };
 

@@ -46,13 +46,13 @@ void Stage14PrefabController::CallbackCombineItems() {
 void Stage14PrefabController::OnClickDoor() {
     InputLock(true);
     DoorOpen();
-    StartCoroutine(StageFinish(trapStumpImage && trapStumpImage->activeInHierarchy()));
+    StartCoroutine(StageFinishForStump(trapStumpImage && trapStumpImage->activeInHierarchy()));
 }
 
 void Stage14PrefabController::OnClickDoorBad() {
     InputLock(true);
     DoorOpen();
-    StartCoroutine(BadEnd());
+    StartCoroutine(BadEndForDoor());
 }
 
 void Stage14PrefabController::GetMaskToBadendAt(const std::string& maskStandingPath) {
@@ -78,30 +78,24 @@ void Stage14PrefabController::OnClickBrotherAngry() {
 
 // ---- sequences ----
 
-engine::Routine Stage14PrefabController::StageFinish(bool isSuccess) {
+engine::Routine Stage14PrefabController::StageFinishForStump(bool isSuccess) {
     if (!isSuccess) {
         OnClickDoorBad();
         co_return;
     }
-    if (zamokoPrefabController) {
-        zamokoPrefabController->gameObject().SetActive(true);
-        co_await zamokoPrefabController->StartCoroutine(zamokoPrefabController->PlayStaring());
-    }
+    if (zamokoPrefabController) zamokoPrefabController->gameObject().SetActive(true);
+    co_await PlayZamoko(zamokoPrefabController, &ZamokoPrefabController::PlayStaring);
+    // The boy walks off and stays shown.
     if (veruGameObject) veruGameObject->SetActive(true);
     auto* veru = veruGameObject ? veruGameObject->GetComponent<VeruPrefabController>() : nullptr;
     if (veru) co_await veru->StartCoroutine(veru->PlaySuccess());
-    if (stageSceneController) stageSceneController->ShowGameClearDialog();
-    InputLock(false);
+    ShowGameClearAndUnlock();
 }
 
-engine::Routine Stage14PrefabController::BadEnd() {
-    engine::Ref<ZamokoPrefabController> zamoko = CloneZamoko(zamokoWrapGameObject.Get());
-    co_await engine::Wait(1);
-    if (zamoko) co_await zamoko->StartCoroutine(zamoko->PlayCatch());
-    if (badVeruAndZamokoGameObject) engine::Destroy(badVeruAndZamokoGameObject.Get());
-    if (zamoko) engine::Destroy(&zamoko->gameObject());
-    if (stageSceneController) stageSceneController->ShowGameOverDialog();
-    InputLock(false);
+engine::Routine Stage14PrefabController::BadEndForDoor() {
+    engine::Ref<ZamokoPrefabController> zamoko;
+    co_await ZamokoEntrance(zamokoWrapGameObject.Get(), zamoko);
+    co_await TakeAwayEnding(zamoko, &ZamokoPrefabController::PlayCatch);
 }
 
 engine::Routine Stage14PrefabController::ShowStageGameOver(
@@ -116,8 +110,7 @@ engine::Routine Stage14PrefabController::ShowStageGameOver(
     }
     InputLock(true);
     co_await engine::Wait(1);
-    if (stageSceneController) stageSceneController->ShowGameOverDialog();
-    InputLock(false);
+    ShowGameOverAndUnlock();
 }
 
 engine::Routine Stage14PrefabController::moveShelfTopAnimation() {
@@ -149,6 +142,5 @@ engine::Routine Stage14PrefabController::PlayAngry() {
     InputLock(true);
     PlayOn(brotherGameObject.Get(), "Angry");
     co_await engine::Wait(1.5f);
-    if (stageSceneController) stageSceneController->ShowGameOverDialog();
-    InputLock(false);
+    ShowGameOverAndUnlock();
 }

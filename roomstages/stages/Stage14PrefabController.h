@@ -41,8 +41,9 @@ public:
 protected:
     void CallbackCombineItems() override;
 
-    engine::Routine StageFinish(bool isSuccess);
-    engine::Routine BadEnd();
+    engine::Routine StageFinishForStump(bool isSuccess);
+    // The template's own caught ending: the rival's copy and the caught picture are removed.
+    engine::Routine BadEndForDoor();
     engine::Routine ShowStageGameOver(engine::Ref<engine::GameObject> maskStandingObject);
     engine::Routine moveShelfTopAnimation();
     void openShelfDoor();

@@ -54,7 +54,7 @@ void Stage15PrefabController::OnClickDoorBad() {
     } else if (Shown(backCircle) && Shown(frontCross)) {
         ActiveZamokoSuccessBoard(false);
     } else {
-        StartCoroutine(BadEnd());
+        StartCoroutine(BadEndForDoor());
     }
 }
 
@@ -70,8 +70,7 @@ engine::Routine Stage15PrefabController::playZamokoTableAnimator() {
     InputLock(true);
     if (zamokoTableImageAnimator) zamokoTableImageAnimator->Play("Table");
     co_await engine::Wait(4);
-    if (stageSceneController) stageSceneController->ShowGameOverDialog();
-    InputLock(false);
+    ShowGameOverAndUnlock();
 }
 
 engine::Routine Stage15PrefabController::boradResult(bool isSuccess) {
@@ -95,8 +94,7 @@ engine::Routine Stage15PrefabController::boradResult(bool isSuccess) {
         PlayOn(badVeruAndZamokoGameObject.Get(), "VeruZamokoAway");
     }
     co_await engine::Wait(2.5f);
-    if (stageSceneController) stageSceneController->ShowGameOverDialog();
-    InputLock(false);
+    ShowGameOverAndUnlock();
 }
 
 engine::Routine Stage15PrefabController::SuccessEnd() {
@@ -104,16 +102,11 @@ engine::Routine Stage15PrefabController::SuccessEnd() {
     if (veruGameObject) veruGameObject->SetActive(true);
     auto* veru = veruGameObject ? veruGameObject->GetComponent<VeruPrefabController>() : nullptr;
     if (veru) co_await veru->StartCoroutine(veru->PlaySuccess());
-    if (stageSceneController) stageSceneController->ShowGameClearDialog();
-    InputLock(false);
+    ShowGameClearAndUnlock();
 }
 
-engine::Routine Stage15PrefabController::BadEnd() {
-    engine::Ref<ZamokoPrefabController> zamoko = CloneZamoko(zamokoWrapGameObject.Get());
-    co_await engine::Wait(1);
-    if (zamoko) co_await zamoko->StartCoroutine(zamoko->PlayCatch());
-    if (badVeruAndZamokoGameObject) engine::Destroy(badVeruAndZamokoGameObject.Get());
-    if (zamoko) engine::Destroy(&zamoko->gameObject());
-    if (stageSceneController) stageSceneController->ShowGameOverDialog();
-    InputLock(false);
+engine::Routine Stage15PrefabController::BadEndForDoor() {
+    engine::Ref<ZamokoPrefabController> zamoko;
+    co_await ZamokoEntrance(zamokoWrapGameObject.Get(), zamoko);
+    co_await TakeAwayEnding(zamoko, &ZamokoPrefabController::PlayCatch);
 }

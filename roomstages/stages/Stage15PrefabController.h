@@ -33,5 +33,6 @@ private:
     engine::Routine playZamokoTableAnimator();
     engine::Routine boradResult(bool isSuccess);
     engine::Routine SuccessEnd();
-    engine::Routine BadEnd();
+    // The template's own caught ending: the rival's copy and the caught picture are removed.
+    engine::Routine BadEndForDoor();
 };
