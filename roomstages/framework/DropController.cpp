@@ -12,12 +12,6 @@
 #include "roomstages/framework/NoTouchColliderManager.h"
 #include "roomstages/framework/RoomStageAutomation.h"
 
-namespace {
-void InputLock(bool on) {
-    if (auto* lock = NoTouchColliderManager::Instance()) lock->Show(on);
-}
-}  // namespace
-
 void DropController::Describe(engine::ClassBuilder<DropController>& c) {
     c.Field("beforeItemIds", &DropController::beforeItemIds)
         .Field("animator", &DropController::animator)
@@ -38,6 +32,10 @@ void DropController::Describe(engine::ClassBuilder<DropController>& c) {
         .Method("OnEventNext", &DropController::OnEventNext);
 }
 ENGINE_REGISTER(DropController, BaseBehaviour, "DropController")
+
+void DropController::InputLock(bool on) {
+    if (auto* lock = NoTouchColliderManager::Instance()) lock->Show(on);
+}
 
 void DropController::Init() {
     BaseBehaviour::Init();

@@ -48,6 +48,7 @@ public:
     bool AcceptsItem(int itemId) const override;
 
 protected:
+    static void InputLock(bool on);
     // The index of the item in beforeItemIds, or -1.
     int IndexOf(int itemId) const;
     void execOptions(int i);

@@ -7,7 +7,6 @@
 #include "engine/ui/PointerEventData.h"
 #include "roomstages/framework/AudioManager.h"
 #include "roomstages/framework/ItemPrefabController.h"
-#include "roomstages/framework/NoTouchColliderManager.h"
 
 void DropStage12PictureController::Describe(engine::ClassBuilder<DropStage12PictureController>& c) {
     c.Field("stage12PrefabController", &DropStage12PictureController::stage12PrefabController)
@@ -19,12 +18,6 @@ void DropStage12PictureController::Describe(engine::ClassBuilder<DropStage12Pict
         .Field("wrenchGameObject", &DropStage12PictureController::wrenchGameObject);
 }
 ENGINE_REGISTER(DropStage12PictureController, DropController, "DropStage12PictureController")
-
-namespace {
-void InputLock(bool on) {
-    if (auto* lock = NoTouchColliderManager::Instance()) lock->Show(on);
-}
-}  // namespace
 
 void DropStage12PictureController::OnDrop(engine::PointerEventData& eventData) {
     auto* icon =

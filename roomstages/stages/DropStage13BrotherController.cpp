@@ -5,7 +5,6 @@
 #include "engine/reflect/ClassBuilder.h"
 #include "engine/ui/PointerEventData.h"
 #include "roomstages/framework/ItemPrefabController.h"
-#include "roomstages/framework/NoTouchColliderManager.h"
 
 void DropStage13BrotherController::Describe(engine::ClassBuilder<DropStage13BrotherController>& c) {
     c.Field("stagePrefabController", &DropStage13BrotherController::stagePrefabController)
@@ -13,12 +12,6 @@ void DropStage13BrotherController::Describe(engine::ClassBuilder<DropStage13Brot
         .Field("moneyAngry", &DropStage13BrotherController::moneyAngry);
 }
 ENGINE_REGISTER(DropStage13BrotherController, DropController, "DropStage13BrotherController")
-
-namespace {
-void InputLock(bool on) {
-    if (auto* lock = NoTouchColliderManager::Instance()) lock->Show(on);
-}
-}  // namespace
 
 void DropStage13BrotherController::OnDrop(engine::PointerEventData& eventData) {
     engine::Log::Info("OnDrop");

@@ -5,19 +5,12 @@
 #include "engine/reflect/ClassBuilder.h"
 #include "engine/ui/PointerEventData.h"
 #include "roomstages/framework/ItemPrefabController.h"
-#include "roomstages/framework/NoTouchColliderManager.h"
 
 void DropStage13TreeController::Describe(engine::ClassBuilder<DropStage13TreeController>& c) {
     c.Field("showAnimationNum", &DropStage13TreeController::showAnimationNum)
         .Field("batGameObject", &DropStage13TreeController::batGameObject);
 }
 ENGINE_REGISTER(DropStage13TreeController, DropController, "DropStage13TreeController")
-
-namespace {
-void InputLock(bool on) {
-    if (auto* lock = NoTouchColliderManager::Instance()) lock->Show(on);
-}
-}  // namespace
 
 void DropStage13TreeController::OnDrop(engine::PointerEventData& eventData) {
     InputLock(true);
