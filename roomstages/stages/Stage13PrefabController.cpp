@@ -15,9 +15,6 @@ void Stage13PrefabController::Describe(engine::ClassBuilder<Stage13PrefabControl
 }
 ENGINE_REGISTER(Stage13PrefabController, StagePrefabController, "Stage13PrefabController")
 
-void Stage27PrefabController::Describe(engine::ClassBuilder<Stage27PrefabController>&) {}
-ENGINE_REGISTER(Stage27PrefabController, Stage13PrefabController, "Stage27PrefabController")
-
 void Stage13PrefabController::CallbackCombineItems() {
     if (stageSceneController) stageSceneController->ItemGetDialog(combinedTrapItemId);
 }

@@ -31,7 +31,3 @@ protected:
     engine::Routine StageFinishForTrap(bool isSuccess);
     engine::Routine PlayBrotherAngry();
 };
-
-class Stage27PrefabController : public Stage13PrefabController {
-    ENGINE_COMPONENT(Stage27PrefabController)
-};
