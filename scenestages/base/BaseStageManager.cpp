@@ -137,6 +137,10 @@ void BaseStageManager::PlaceAt(const engine::Ref<engine::GameObject>& object, fl
     if (object) object->transform.localPosition = {x, y, 0};
 }
 
+void BaseStageManager::ShowPicture(const engine::Ref<engine::Image>& image, const std::string& picture) {
+    if (image) image->sprite = picture;
+}
+
 void BaseStageManager::Remove(const engine::Ref<engine::GameObject>& object) {
     if (object) engine::Destroy(object.Get());
 }

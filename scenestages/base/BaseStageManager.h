@@ -9,6 +9,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
 #include "engine/reflect/Reflect.h"
+#include "engine/ui/Image.h"
 #include "scenestages/base/OutType.h"
 #include "shell/data/Stage.h"
 #include "shell/hud/ItemSwipeTarget.h"
@@ -65,6 +66,8 @@ protected:
     static void MoveY(const engine::Ref<engine::GameObject>& object, float y, float seconds);
     static void MoveTo(const engine::Ref<engine::GameObject>& object, float x, float y, float seconds);
     static void PlaceAt(const engine::Ref<engine::GameObject>& object, float x, float y);
+    // A prop drawn by one image that changes its picture (a door opening, a box showing its inside).
+    static void ShowPicture(const engine::Ref<engine::Image>& image, const std::string& picture);
     // A pick-up takes its prop out of the scene.
     static void Remove(const engine::Ref<engine::GameObject>& object);
     static void SoundStage(int index);

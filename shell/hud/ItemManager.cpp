@@ -1,6 +1,7 @@
 #include "shell/hud/ItemManager.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 
 #include "engine/Engine.h"
@@ -123,6 +124,26 @@ void ItemManager::CloseItems(const std::vector<int>& items) {
         if (std::find(items.begin(), items.end(), itemID) == items.end()) continue;
         slot->Reset();
         engine::Engine::Current().trace().Add("item", "use " + std::to_string(itemID));
+    }
+}
+
+void ItemManager::CloseGaps() {
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < dragItems.size(); ++i) {
+        DragItemController* from = dragItems[i].Get();
+        if (!from || !from->IsActive()) continue;
+        while (next < i && (!dragItems[next] || dragItems[next]->IsActive())) ++next;
+        if (next >= i) continue;
+        DragItemController& to = *dragItems[next];
+        int itemID = from->ItemID();
+        std::string icon = from->img_item ? from->img_item->sprite : std::string();
+        from->Reset();
+        to.SetItemID(itemID);
+        if (to.img_item) to.img_item->sprite = icon;
+        // A picture still on its way was meant for the old slot; ask for it again for the new one.
+        if (icon.empty())
+            if (const Item* row = ItemStaticData::Instance().GetItemByID(itemID))
+                LoadIcon(to, itemID, row->Icon);
     }
 }
 

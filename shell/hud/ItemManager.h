@@ -27,6 +27,9 @@ public:
     void SetItem(int itemID, const engine::Sprite& itemIcon);
     // Empties every slot holding one of the ids.
     void CloseItems(const std::vector<int>& items);
+    // Moves the held items up to the front of the bar, in their order, so no empty slot lies
+    // between them (after a combination took several of them at once).
+    void CloseGaps();
     // Whether slot `index` is shown, i.e. holds an item.
     bool IsItemActive(int index) const;
 

@@ -398,6 +398,10 @@ void UIManager::CloseItems(const std::vector<int>& items) {
     if (itemManager) itemManager->CloseItems(items);
 }
 
+void UIManager::CloseItemGaps() {
+    if (itemManager) itemManager->CloseGaps();
+}
+
 bool UIManager::IsGetItemByIndex(int index) const {
     return itemManager && itemManager->IsItemActive(index);
 }

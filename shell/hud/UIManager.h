@@ -117,6 +117,7 @@ public:
     void TapItemOkBtn();
     void ShowItemPanel(bool show);
     void CloseItems(const std::vector<int>& items);
+    void CloseItemGaps();
     bool IsGetItemByIndex(int index) const;
 
     // Hint panel and tutorial overlay.

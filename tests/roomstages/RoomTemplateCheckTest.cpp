@@ -174,6 +174,23 @@ TEST_F(RoomTemplateCheck, ATreeFallOrAStumpThatKeepsTheLockIsNamed) {
         << found;
 }
 
+TEST_F(RoomTemplateCheck, TheCatsWalkMustReleaseTheLockItIsLeftWith) {
+    nlohmann::json doc = ReadJson(kRoot / "assets/Prefabs/Stages/Stage70.json");
+    nlohmann::json walk = ReadJson(kRoot / "assets/Animations/Stage70CatCenter.json");
+    for (auto& state : walk["states"]) {
+        if (state["name"] != "CenterMove") continue;
+        nlohmann::json kept = nlohmann::json::array();
+        for (auto& ev : state["events"])
+            if (ev["method"] != "AnimationEnd") kept.push_back(ev);
+        state["events"] = kept;
+    }
+    std::string found =
+        Joined(roomcheck::CheckRoomTemplate(doc, "Stage70", items, {{"Stage70CatCenter", walk}}));
+    EXPECT_NE(found.find("state \"CenterMove\" takes the input lock and nothing releases it"),
+              std::string::npos)
+        << found;
+}
+
 TEST(RoomLockReleaseCheck, ASequenceThatKeepsTheLockIsNamed) {
     const std::string source = R"(void StageXXPrefabController::OnClickDoor() {
     InputLock(true);

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "engine/platform/StandInSdk.h"
 #include "engine/ui/UiQueries.h"
+#include "scenestages/base/BaseStageManager.h"
 #include "shell/data/PlayerData.h"
 #include "shell/hud/UIManager.h"
 #include "shell/services/AdManager.h"
@@ -50,3 +54,25 @@ struct StageKit {
     }
     bool Traced(const std::string& line) { return Count(line) > 0; }
 };
+
+// A drop that a stage's table does not list.
+struct RefusedDrop {
+    const char* scene;
+    int item;
+    const char* tag;
+};
+
+// Each drop, on a fresh load of its scene, is answered no and starts nothing: no sound, no blocker.
+inline void ExpectDropsRefused(std::initializer_list<RefusedDrop> drops) {
+    for (const RefusedDrop& c : drops) {
+        SCOPED_TRACE(std::string(c.scene) + " " + std::to_string(c.item) + " " + c.tag);
+        StageKit k;
+        auto* stage = k.Load<StageManager::BaseStageManager>(c.scene);
+        ASSERT_TRUE(stage);
+        k.engine.trace().Clear();
+        EXPECT_FALSE(stage->Swipe(c.item, c.tag));
+        k.engine.RunFor(0.5);
+        EXPECT_TRUE(k.Lines("sound").empty());
+        EXPECT_FALSE(k.Hud().panel_block->activeSelf());
+    }
+}

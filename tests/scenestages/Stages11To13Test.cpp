@@ -8,27 +8,16 @@
 #include "tests/scenestages/StageTestKit.h"
 
 TEST(Stages11To13Test, DropsTheTablesDoNotListAnswerNo) {
-    struct Case {
-        const char* scene;
-        int item;
-        const char* tag;
-    };
-    const Case cases[] = {
-        {"Stage11", 42, "drop2"}, {"Stage11", 1, "drop1"},  {"Stage12", 59, "drop2"},
-        {"Stage12", 60, "drop1"}, {"Stage13", 1, "drop2"},  {"Stage13", 60, "drop1"},
-        {"Stage13", 61, "drop4"}, {"Stage13", 62, "drop3"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.scene) + " " + std::to_string(c.item) + " " + c.tag);
-        StageKit k;
-        auto* stage = k.Load<StageManager::BaseStageManager>(c.scene);
-        ASSERT_TRUE(stage);
-        k.engine.trace().Clear();
-        EXPECT_FALSE(stage->Swipe(c.item, c.tag));
-        k.engine.RunFor(0.5);
-        EXPECT_TRUE(k.Lines("sound").empty());
-        EXPECT_FALSE(k.Hud().panel_block->activeSelf());
-    }
+    ExpectDropsRefused({
+        {"Stage11", 42, "drop2"},
+        {"Stage11", 1, "drop1"},
+        {"Stage12", 59, "drop2"},
+        {"Stage12", 60, "drop1"},
+        {"Stage13", 1, "drop2"},
+        {"Stage13", 60, "drop1"},
+        {"Stage13", 61, "drop4"},
+        {"Stage13", 62, "drop3"},
+    });
 }
 
 // A scene with fewer than three puffs of smoke logs the missing ones and still plays the clear.

@@ -31,26 +31,10 @@ TEST(Stages14To16Test, StageFourteenTakesAnyItemAsTheCoinUntilItIsSpent) {
 }
 
 TEST(Stages14To16Test, DropsTheTablesDoNotListAnswerNo) {
-    struct Case {
-        const char* scene;
-        int item;
-        const char* tag;
-    };
-    const Case cases[] = {
+    ExpectDropsRefused({
         {"Stage15", 65, "drop2"},
         {"Stage15", 6, "drop1"},
         {"Stage16", 6, "drop2"},
         {"Stage16", 65, "drop1"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.scene) + " " + std::to_string(c.item) + " " + c.tag);
-        StageKit k;
-        auto* stage = k.Load<StageManager::BaseStageManager>(c.scene);
-        ASSERT_TRUE(stage);
-        k.engine.trace().Clear();
-        EXPECT_FALSE(stage->Swipe(c.item, c.tag));
-        k.engine.RunFor(0.5);
-        EXPECT_TRUE(k.Lines("sound").empty());
-        EXPECT_FALSE(k.Hud().panel_block->activeSelf());
-    }
+    });
 }

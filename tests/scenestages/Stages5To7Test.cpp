@@ -10,27 +10,18 @@
 // Drops the stages do not answer, and the chair before the otaku has left the seat: the item goes
 // back to the bar and nothing in the picture changes.
 TEST(Stages5To7Test, UnlistedDropsAnswerNoAndChangeNothing) {
-    struct Case {
-        const char* scene;
-        int item;
-        const char* tag;
-    };
-    const Case cases[] = {
-        {"Stage5", 45, "drop2"}, {"Stage5", 3, "drop1"},  {"Stage6", 48, "drop2"}, {"Stage6", 3, "drop2"},
-        {"Stage6", 48, "drop1"}, {"Stage6", 45, "drop3"}, {"Stage7", 1, "drop3"},  {"Stage7", 50, "drop1"},
-        {"Stage7", 51, "drop2"}, {"Stage7", 49, "drop3"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.scene) + " " + std::to_string(c.item) + " " + c.tag);
-        StageKit k;
-        auto* stage = k.Load<StageManager::BaseStageManager>(c.scene);
-        ASSERT_TRUE(stage);
-        k.engine.trace().Clear();
-        EXPECT_FALSE(stage->Swipe(c.item, c.tag));
-        k.engine.RunFor(0.5);
-        EXPECT_TRUE(k.Lines("sound").empty());
-        EXPECT_FALSE(k.Hud().panel_block->activeSelf());
-    }
+    ExpectDropsRefused({
+        {"Stage5", 45, "drop2"},
+        {"Stage5", 3, "drop1"},
+        {"Stage6", 48, "drop2"},
+        {"Stage6", 3, "drop2"},
+        {"Stage6", 48, "drop1"},
+        {"Stage6", 45, "drop3"},
+        {"Stage7", 1, "drop3"},
+        {"Stage7", 50, "drop1"},
+        {"Stage7", 51, "drop2"},
+        {"Stage7", 49, "drop3"},
+    });
 }
 
 // The shovel digs each crack and is kept; the handle and the saddle build the bicycle in either order.

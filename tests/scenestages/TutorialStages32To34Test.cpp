@@ -77,24 +77,12 @@ TEST(TutorialStages32To34Test, StageThirtyFourDecidesTheBenchAtTheCharge) {
 }
 
 TEST(TutorialStages32To34Test, DropsTheTablesDoNotListAnswerNo) {
-    struct Case {
-        const char* scene;
-        int item;
-        const char* tag;
-    };
-    const Case cases[] = {
-        {"Stage32", 20, "drop1"}, {"Stage33", 20, "drop2"}, {"Stage33", 1, "drop1"},
-        {"Stage34", 1, "drop2"},  {"Stage34", 2, "drop1"},  {"Stage34", 20, "drop1"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.scene) + " " + std::to_string(c.item) + " " + c.tag);
-        StageKit k;
-        auto* stage = k.Load<StageManager::BaseStageManager>(c.scene);
-        ASSERT_TRUE(stage);
-        k.engine.trace().Clear();
-        EXPECT_FALSE(stage->Swipe(c.item, c.tag));
-        k.engine.RunFor(0.5);
-        EXPECT_TRUE(k.Lines("sound").empty());
-        EXPECT_FALSE(k.Hud().panel_block->activeSelf());
-    }
+    ExpectDropsRefused({
+        {"Stage32", 20, "drop1"},
+        {"Stage33", 20, "drop2"},
+        {"Stage33", 1, "drop1"},
+        {"Stage34", 1, "drop2"},
+        {"Stage34", 2, "drop1"},
+        {"Stage34", 20, "drop1"},
+    });
 }

@@ -109,24 +109,14 @@ TEST(TutorialStagesTest, StageThreeAsksForBothBooksAtTheLeftScrollThenForBothPla
 }
 
 TEST(TutorialStagesTest, DropsTheTablesDoNotListAnswerNo) {
-    struct Case {
-        const char* scene;
-        int item;
-        const char* tag;
-    };
-    const Case cases[] = {
-        {"Stage1", 44, "drop1"}, {"Stage2", 44, "drop2"}, {"Stage2", 46, "drop1"}, {"Stage3", 46, "drop3"},
-        {"Stage3", 44, "drop1"}, {"Stage4", 43, "drop1"}, {"Stage4", 1, "drop2"},  {"Stage4", 1, "drop3"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.scene) + " " + std::to_string(c.item) + " " + c.tag);
-        StageKit k;
-        auto* stage = k.Load<StageManager::BaseStageManager>(c.scene);
-        ASSERT_TRUE(stage);
-        k.engine.trace().Clear();
-        EXPECT_FALSE(stage->Swipe(c.item, c.tag));
-        k.engine.RunFor(0.5);
-        EXPECT_TRUE(k.Lines("sound").empty());
-        EXPECT_FALSE(k.Hud().panel_block->activeSelf());
-    }
+    ExpectDropsRefused({
+        {"Stage1", 44, "drop1"},
+        {"Stage2", 44, "drop2"},
+        {"Stage2", 46, "drop1"},
+        {"Stage3", 46, "drop3"},
+        {"Stage3", 44, "drop1"},
+        {"Stage4", 43, "drop1"},
+        {"Stage4", 1, "drop2"},
+        {"Stage4", 1, "drop3"},
+    });
 }

@@ -197,6 +197,24 @@ TEST(ItemBarTest, AFullBarDropsTheNewItemAndClosingEmptiesEverySlotOfAnId) {
     EXPECT_EQ(b.Held(), (std::vector<int>{47, 43, 0, 0, 46}));
 }
 
+// Closing the gaps keeps the order and each item's picture, and says nothing in the trace: no item
+// entered or left the bar.
+TEST(ItemBarTest, ClosingTheGapsMovesTheHeldItemsToTheFront) {
+    Bar b;
+    b.bar->SetDefaultItems(",43,,44,46");
+    b.engine.RunFor(0.2);
+    std::string icon44 = b.Slot(3).img_item->sprite;
+    ASSERT_FALSE(icon44.empty());
+    b.engine.trace().Clear();
+    b.hud->CloseItemGaps();
+    EXPECT_EQ(b.Held(), (std::vector<int>{43, 44, 46, 0, 0}));
+    EXPECT_EQ(b.Slot(1).img_item->sprite, icon44);
+    EXPECT_FALSE(b.Slot(3).gameObject().activeSelf());
+    EXPECT_TRUE(b.engine.trace().Lines().empty());
+    b.PickUp(47);
+    EXPECT_EQ(b.Held(), (std::vector<int>{43, 44, 46, 47, 0}));
+}
+
 TEST(ItemBarTest, TheDraggedIconFollowsThePointerInFront) {
     Bar b;
     b.bar->SetDefaultItems("44");

@@ -1,0 +1,37 @@
+#include "roomstages/stages/CatController.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/reflect/ClassBuilder.h"
+#include "roomstages/stages/ShowObject.h"
+
+void CatController::Describe(engine::ClassBuilder<CatController>& c) {
+    c.Field("doorLittleOpen", &CatController::doorLittleOpen)
+        .Field("doorClose", &CatController::doorClose)
+        .Field("wall", &CatController::wall)
+        .Field("catFood01", &CatController::catFood01)
+        .Field("catFood02", &CatController::catFood02)
+        .Method("ActiveWall", &CatController::ActiveWall)
+        .Method("DisableWall", &CatController::DisableWall)
+        .Method("ActiveDoorLittleOpen", &CatController::ActiveDoorLittleOpen)
+        .Method("UpdateCatFood", &CatController::UpdateCatFood);
+}
+ENGINE_REGISTER(CatController, void, "CatController")
+
+void CatController::ActiveWall() {
+    ShowObject(wall, true);
+}
+
+void CatController::DisableWall() {
+    ShowObject(wall, false);
+    gameObject().SetActive(false);
+}
+
+void CatController::ActiveDoorLittleOpen() {
+    ShowObject(doorClose, false);
+    ShowObject(doorLittleOpen, true);
+}
+
+void CatController::UpdateCatFood() {
+    ShowObject(catFood01, false);
+    ShowObject(catFood02, true);
+}

@@ -1,0 +1,15 @@
+#include "roomstages/stages/FloorMove.h"
+
+#include "roomstages/framework/NoTouchColliderManager.h"
+#include "roomstages/stages/TemplateProps.h"
+
+engine::Routine FloorMove(engine::Ref<engine::Animator> floorAnimator,
+                          engine::Ref<engine::GameObject> floorChocorate) {
+    auto* lock = NoTouchColliderManager::Instance();
+    if (lock) lock->Show(true);
+    TemplateProps::Play(floorAnimator, "Move");
+    co_await engine::Wait(0.5f);
+    TemplateProps::Show(floorChocorate, true);
+    lock = NoTouchColliderManager::Instance();
+    if (lock) lock->Show(false);
+}
