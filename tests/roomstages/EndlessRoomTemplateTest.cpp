@@ -89,19 +89,19 @@ TEST(EndlessRoomTemplateTest, TheWrenchComesWithTheFifthDistinctRightPicture) {
     StageScene s(71);
     s.RunFor(1);
     auto* script = engine::FindObjectOfType<Stage12PrefabController>();
-    const int right[] = {44, 45, 46, 47, 49};
+    const int right[] = {1, 2, 3, 4, 6};
     for (int k = 1; k <= 4; ++k) s.TakeAndDrop(right[k - 1], *Frame(k));
     // The same right picture once more counts once.
-    s.TakeAndDrop(44, *Frame(1));
-    EXPECT_EQ(script->SuccessItemIds, (std::vector<int>{44, 45, 46, 47}));
+    s.TakeAndDrop(1, *Frame(1));
+    EXPECT_EQ(script->SuccessItemIds, (std::vector<int>{1, 2, 3, 4}));
     EXPECT_FALSE(s.Active("Canvas/StageHolder/Stage71/Rooms/Room3/Wrench"));
-    s.TakeAndDrop(49, *Frame(5));
+    s.TakeAndDrop(6, *Frame(5));
     EXPECT_TRUE(s.Active("Canvas/StageHolder/Stage71/Rooms/Room3/Wrench"));
     EXPECT_FALSE(NoTouchColliderManager::Instance()->IsShown());
     EXPECT_TRUE(s.Lines("gameover").empty());
 
     // A wrong picture after the wrench still brings the crow.
-    s.TakeAndDrop(49, *Frame(1));
+    s.TakeAndDrop(6, *Frame(1));
     EXPECT_TRUE(NoTouchColliderManager::Instance()->IsShown());
     s.RunFor(2.1);
     EXPECT_EQ(s.Lines("gameover"), (std::vector<std::string>{"12"}));
