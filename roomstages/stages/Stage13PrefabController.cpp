@@ -4,6 +4,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/reflect/ClassBuilder.h"
 #include "roomstages/framework/VeruPrefabController.h"
+#include "roomstages/stages/ShowObject.h"
 
 void Stage13PrefabController::Describe(engine::ClassBuilder<Stage13PrefabController>& c) {
     c.Field("trapAnimator", &Stage13PrefabController::trapAnimator)
@@ -55,8 +56,7 @@ engine::Routine Stage13PrefabController::StageFinishForTrap(bool isSuccess) {
 
 engine::Routine Stage13PrefabController::PlayBrotherAngry() {
     InputLock(true);
-    if (auto* animator = brotherGameObject ? brotherGameObject->GetComponent<engine::Animator>() : nullptr)
-        animator->Play("Angry");
+    PlayObjectState(brotherGameObject, "Angry");
     co_await engine::Wait(1.5f);
     ShowGameOverAndUnlock();
 }

@@ -5,6 +5,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/reflect/ClassBuilder.h"
 #include "roomstages/framework/VeruPrefabController.h"
+#include "roomstages/stages/ShowObject.h"
 
 void Stage14PrefabController::Describe(engine::ClassBuilder<Stage14PrefabController>& c) {
     c.Field("trapStumpImage", &Stage14PrefabController::trapStumpImage)
@@ -27,15 +28,6 @@ void Stage14PrefabController::Describe(engine::ClassBuilder<Stage14PrefabControl
         .Method("OnClickBrotherAngry", &Stage14PrefabController::OnClickBrotherAngry);
 }
 ENGINE_REGISTER(Stage14PrefabController, StagePrefabController, "Stage14PrefabController")
-
-namespace {
-void PlayOn(engine::GameObject* g, const std::string& state) {
-    if (auto* animator = g ? g->GetComponent<engine::Animator>() : nullptr) animator->Play(state);
-}
-void SetShown(engine::GameObject* g, bool shown) {
-    if (g) g->SetActive(shown);
-}
-}  // namespace
 
 void Stage14PrefabController::CallbackCombineItems() {
     if (stageSceneController) stageSceneController->ItemGetDialog(trapItemIdStump);
@@ -64,7 +56,7 @@ void Stage14PrefabController::GetMaskToBadendAt(const std::string& maskStandingP
 
 void Stage14PrefabController::GetMaskToBadend(engine::GameObject* maskStandingObject) {
     InputLock(true);
-    SetShown(maskStandingObject, true);
+    ShowObject(maskStandingObject, true);
     StartCoroutine(ShowStageGameOver(maskStandingObject));
 }
 
@@ -102,9 +94,9 @@ engine::Routine Stage14PrefabController::ShowStageGameOver(
     engine::Ref<engine::GameObject> maskStandingObject) {
     if (maskStandingObject) {
         if (maskStandingObject->name == "BlackMaskManImage") {
-            PlayOn(maskStandingObject.Get(), "MaskmanBlack");
+            PlayObjectState(maskStandingObject, "MaskmanBlack");
         } else if (maskStandingObject->name == "YellowMaskManImage") {
-            PlayOn(maskStandingObject.Get(), "MaskmanYello");
+            PlayObjectState(maskStandingObject, "MaskmanYello");
         }
         co_await engine::Wait(1.5f);
     }
@@ -118,29 +110,29 @@ engine::Routine Stage14PrefabController::moveShelfTopAnimation() {
     co_await engine::Wait(0.5f);
     openShelfDoor();
     co_await engine::Wait(0.5f);
-    PlayOn(zamokoShelfTopGameObject.Get(), "Move");
+    PlayObjectState(zamokoShelfTopGameObject, "Move");
     co_await engine::Wait(2);
-    SetShown(zamokoShelfTopGameObject.Get(), false);
-    SetShown(zamokoShelfTopGameObject2.Get(), true);
-    PlayOn(zamokoShelfTopGameObject2.Get(), "Move2");
+    ShowObject(zamokoShelfTopGameObject, false);
+    ShowObject(zamokoShelfTopGameObject2, true);
+    PlayObjectState(zamokoShelfTopGameObject2, "Move2");
     co_await engine::Wait(1.5f);
     engine::Ref<engine::GameObject> none;
     StartCoroutine(ShowStageGameOver(none));
 }
 
 void Stage14PrefabController::openShelfDoor() {
-    SetShown(musicBox.Get(), false);
-    SetShown(shelfTopOpen.Get(), true);
-    SetShown(shelfMiddleOpen.Get(), true);
-    SetShown(shelfBottomOpen.Get(), true);
-    SetShown(shelfTopClose.Get(), false);
-    SetShown(shelfMiddleClose.Get(), false);
-    SetShown(shelfBottomClose.Get(), false);
+    ShowObject(musicBox, false);
+    ShowObject(shelfTopOpen, true);
+    ShowObject(shelfMiddleOpen, true);
+    ShowObject(shelfBottomOpen, true);
+    ShowObject(shelfTopClose, false);
+    ShowObject(shelfMiddleClose, false);
+    ShowObject(shelfBottomClose, false);
 }
 
 engine::Routine Stage14PrefabController::PlayAngry() {
     InputLock(true);
-    PlayOn(brotherGameObject.Get(), "Angry");
+    PlayObjectState(brotherGameObject, "Angry");
     co_await engine::Wait(1.5f);
     ShowGameOverAndUnlock();
 }

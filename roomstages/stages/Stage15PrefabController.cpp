@@ -3,6 +3,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/reflect/ClassBuilder.h"
 #include "roomstages/framework/VeruPrefabController.h"
+#include "roomstages/stages/ShowObject.h"
 
 void Stage15PrefabController::Describe(engine::ClassBuilder<Stage15PrefabController>& c) {
     c.Field("mikanGameObjects", &Stage15PrefabController::mikanGameObjects)
@@ -23,9 +24,6 @@ ENGINE_REGISTER(Stage15PrefabController, StagePrefabController, "Stage15PrefabCo
 namespace {
 bool Shown(const engine::Ref<engine::GameObject>& g) {
     return g && g->activeInHierarchy();
-}
-void PlayOn(engine::GameObject* g, const std::string& state) {
-    if (auto* animator = g ? g->GetComponent<engine::Animator>() : nullptr) animator->Play(state);
 }
 }  // namespace
 
@@ -59,8 +57,8 @@ void Stage15PrefabController::OnClickDoorBad() {
 }
 
 void Stage15PrefabController::ActiveZamokoSuccessBoard(bool isActive) {
-    if (boardSuccess) boardSuccess->SetActive(isActive);
-    if (boardFailure) boardFailure->SetActive(!isActive);
+    ShowObject(boardSuccess, isActive);
+    ShowObject(boardFailure, !isActive);
     StartCoroutine(boradResult(isActive));
 }
 
@@ -77,22 +75,20 @@ engine::Routine Stage15PrefabController::boradResult(bool isSuccess) {
     InputLock(true);
     co_await engine::Wait(1);
     engine::GameObject* board = isSuccess ? boardSuccess.Get() : boardFailure.Get();
-    PlayOn(board, "Go");
+    PlayObjectState(board, "Go");
     co_await engine::Wait(2);
     if (isSuccess) {
-        PlayOn(board, "BoardSuccess");
+        PlayObjectState(board, "BoardSuccess");
         co_await engine::Wait(2);
         StartCoroutine(SuccessEnd());
         co_return;
     }
-    PlayOn(board, "BoardFailure");
+    PlayObjectState(board, "BoardFailure");
     co_await engine::Wait(2);
-    PlayOn(board, "ZamokoLeave");
+    PlayObjectState(board, "ZamokoLeave");
     co_await engine::Wait(2);
-    if (badVeruAndZamokoGameObject) {
-        badVeruAndZamokoGameObject->SetActive(true);
-        PlayOn(badVeruAndZamokoGameObject.Get(), "VeruZamokoAway");
-    }
+    ShowObject(badVeruAndZamokoGameObject, true);
+    PlayObjectState(badVeruAndZamokoGameObject, "VeruZamokoAway");
     co_await engine::Wait(2.5f);
     ShowGameOverAndUnlock();
 }
