@@ -338,11 +338,16 @@ void StageSceneController::ItemGet() {
         isWorn_ = false;
         return;
     }
-    float slot = static_cast<float>(parent->childCount());
     engine::GameObject* icon = engine::Instantiate(*itemGameObject, parent);
     icon->name = "item";
     icon->transform.size = {kIconSize, kIconSize};
-    icon->transform.localPosition = {slot * (kIconSize + kIconGap), 0, 0};
+    // Icons used up since leave gaps: the bar closes them, so the new one never lands on another.
+    float slot = 0;
+    for (auto& child : parent->children()) {
+        if (child->DestroyPending()) continue;
+        child->transform.localPosition = {slot * (kIconSize + kIconGap), 0, 0};
+        ++slot;
+    }
     UserItems.push_back(icon);
     if (auto* controller = icon->GetComponent<ItemPrefabController>()) {
         controller->disableEvent = isWorn_;

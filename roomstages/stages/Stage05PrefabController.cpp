@@ -4,6 +4,7 @@
 #include "engine/reflect/ClassBuilder.h"
 #include "roomstages/framework/BrotherPrefabController.h"
 #include "roomstages/stages/TemplateProps.h"
+#include "shell/common/ShowHide.h"
 
 void Stage05PrefabController::Describe(engine::ClassBuilder<Stage05PrefabController>& c) {
     c.Field("dropController", &Stage05PrefabController::dropController)
@@ -41,7 +42,7 @@ engine::Routine Stage05PrefabController::StageFinishForCracker(bool isSuccess) {
         co_await PlayZamoko(zamoko, &ZamokoPrefabController::PlayMove);
         engine::Ref<BrotherPrefabController> brother = BrotherOf(brotherFireExtinguisherGameobject);
         if (brother) co_await brother->StartCoroutine(brother->PlayFireExtinguisher());
-        TemplateProps::Show(veruGameObject, true);
+        SetShown(veruGameObject, true);
         co_await engine::Wait(1);
         co_await PlayZamoko(zamoko, &ZamokoPrefabController::PlayCrouch);
         co_await VeruWalkOff();

@@ -4,6 +4,7 @@
 #include "engine/reflect/ClassBuilder.h"
 #include "roomstages/framework/ItemPrefabController.h"
 #include "roomstages/stages/TemplateProps.h"
+#include "shell/common/ShowHide.h"
 #include "shell/common/TweenHelper.h"
 
 void Stage06PrefabController::Describe(engine::ClassBuilder<Stage06PrefabController>& c) {
@@ -25,12 +26,11 @@ void Stage06PrefabController::Describe(engine::ClassBuilder<Stage06PrefabControl
 ENGINE_REGISTER(Stage06PrefabController, StagePrefabController, "Stage06PrefabController")
 
 using TemplateProps::Play;
-using TemplateProps::Show;
 
 void Stage06PrefabController::HideMagician() {
-    Show(magicEffectLeftRoomAnimator, false);
-    Show(windowMagicion, false);
-    Show(veruPendant, false);
+    SetShown(magicEffectLeftRoomAnimator, false);
+    SetShown(windowMagicion, false);
+    SetShown(veruPendant, false);
 }
 
 void Stage06PrefabController::OnClickRightWindow() {
@@ -76,22 +76,22 @@ engine::Routine Stage06PrefabController::OpenWindow() {
 
 engine::Routine Stage06PrefabController::ShowWindowMagician() {
     if (HoldsPendant()) {
-        Show(magicEffectLeftRoomAnimator, true);
+        SetShown(magicEffectLeftRoomAnimator, true);
         Play(magicEffectLeftRoomAnimator, "MagicEffectRight");
-        Show(veruPendant, true);
+        SetShown(veruPendant, true);
         Play(veruPendant, "VeruPendant");
         if (windowImage) windowImage->raycastTarget = true;
         co_await engine::Wait(1);
         InputLock(false);
         co_return;
     }
-    Show(veruSquat, true);
+    SetShown(veruSquat, true);
     co_await engine::Wait(0.5);
-    Show(magicEffectLeftRoomAnimator, true);
+    SetShown(magicEffectLeftRoomAnimator, true);
     Play(magicEffectLeftRoomAnimator, "MagicEffectRight");
     co_await engine::Wait(2);
     ShowGameOverAndUnlock();
-    Show(magicEffectLeftRoomAnimator, false);
+    SetShown(magicEffectLeftRoomAnimator, false);
 }
 
 engine::Routine Stage06PrefabController::StageFinishForMagician(bool isSuccess) {
@@ -101,7 +101,7 @@ engine::Routine Stage06PrefabController::StageFinishForMagician(bool isSuccess) 
         StartCaughtEnding(zamoko);
         co_return;
     }
-    Show(veruGameObject, true);
+    SetShown(veruGameObject, true);
     co_await PlayZamoko(zamoko, &ZamokoPrefabController::PlayLooking);
     // The magic presses him down into the circle.
     if (zamoko) {
@@ -110,9 +110,9 @@ engine::Routine Stage06PrefabController::StageFinishForMagician(bool isSuccess) 
         zamoko->StartCoroutine(zamoko->PlaySquat());
     }
     co_await engine::Wait(0.5);
-    Show(magicEffectCenterRoomGameObject, true);
+    SetShown(magicEffectCenterRoomGameObject, true);
     co_await engine::Wait(0.8);
     co_await VeruWalkOff();
     ShowGameClearAndUnlock();
-    Show(magicEffectCenterRoomGameObject, false);
+    SetShown(magicEffectCenterRoomGameObject, false);
 }

@@ -3,6 +3,7 @@
 #include "engine/reflect/ClassBuilder.h"
 #include "roomstages/framework/AudioManager.h"
 #include "roomstages/stages/TemplateProps.h"
+#include "shell/common/ShowHide.h"
 
 void Stage07PrefabController::Describe(engine::ClassBuilder<Stage07PrefabController>& c) {
     c.Field("dropController", &Stage07PrefabController::dropController)
@@ -21,14 +22,13 @@ void Stage07PrefabController::Describe(engine::ClassBuilder<Stage07PrefabControl
 ENGINE_REGISTER(Stage07PrefabController, StagePrefabController, "Stage07PrefabController")
 
 using TemplateProps::Play;
-using TemplateProps::Show;
 
 void Stage07PrefabController::OnClickPond() {
     // Only with empty hands: once anything has been taken, the pond is for hiding in.
     if (!stageSceneController || !stageSceneController->UserItems.empty()) return;
-    Show(veruFloatGameObject, true);
-    Show(stageSceneController->LeftButton, false);
-    Show(stageSceneController->RightButton, false);
+    SetShown(veruFloatGameObject, true);
+    SetShown(stageSceneController->LeftButton, false);
+    SetShown(stageSceneController->RightButton, false);
     isFloatVeru = true;
 }
 
@@ -48,7 +48,7 @@ bool Stage07PrefabController::IsStageClear() {
 
 engine::Routine Stage07PrefabController::showWindowCat() {
     InputLock(true);
-    Show(catAndFishCake, true);
+    SetShown(catAndFishCake, true);
     Play(catMoveAnimator, "CatMove");
     isCatchFishCake = true;
     InputLock(false);
@@ -62,7 +62,7 @@ engine::Routine Stage07PrefabController::StageFinishForPond(bool isSuccess) {
         co_await PlayZamoko(zamoko, &ZamokoPrefabController::PlayGoHome);
         co_await engine::Wait(1);
         if (zamoko) zamoko->gameObject().SetActive(false);
-        Show(veruWaterInImageGameObject, false);
+        SetShown(veruWaterInImageGameObject, false);
         co_await engine::Wait(0.2);
         co_await VeruWalkOff();
         ShowGameClearAndUnlock();
@@ -81,7 +81,7 @@ engine::Routine Stage07PrefabController::SitDownAndTakeAway(engine::Ref<ZamokoPr
     co_await PlayZamoko(zamoko, &ZamokoPrefabController::PlaySitdown);
     co_await engine::Wait(1);
     if (zamoko) zamoko->gameObject().SetActive(false);
-    Show(boyInPond, false);
+    SetShown(boyInPond, false);
     // The conch still sounds; floating, the boy made no noise to cut.
     if (stopSounds && zamoko::AudioManager::Exists()) zamoko::AudioManager::Instance()->Stop();
     if (badVeruAndZamokoGameObject) {

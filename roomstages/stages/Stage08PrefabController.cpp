@@ -2,6 +2,7 @@
 
 #include "engine/reflect/ClassBuilder.h"
 #include "roomstages/stages/TemplateProps.h"
+#include "shell/common/ShowHide.h"
 
 void Stage08PrefabController::Describe(engine::ClassBuilder<Stage08PrefabController>& c) {
     c.Field("cinderellaAnimator", &Stage08PrefabController::cinderellaAnimator)
@@ -26,7 +27,6 @@ void Stage08PrefabController::Describe(engine::ClassBuilder<Stage08PrefabControl
 ENGINE_REGISTER(Stage08PrefabController, StagePrefabController, "Stage08PrefabController")
 
 using TemplateProps::Play;
-using TemplateProps::Show;
 
 void Stage08PrefabController::OnClickSmallRoom() {
     StartCoroutine(showHideRoomVeru());
@@ -45,15 +45,15 @@ void Stage08PrefabController::OnclickDoorButton() {
 engine::Routine Stage08PrefabController::afterCinderellaAnimation() {
     InputLock(true);
     co_await engine::Wait(2.5);
-    Show(princeAnimationGameObject, true);
+    SetShown(princeAnimationGameObject, true);
     Play(princeToCinderellaAnimator, "Move");
     co_await engine::Wait(2);
     Play(cinderellaAnimator, "Smile");
-    Show(heart1GameObject, true);
-    Show(heart2GameObject, true);
+    SetShown(heart1GameObject, true);
+    SetShown(heart2GameObject, true);
     Play(cinderellaHeartAnimator, "Scale");
     Play(cinderellaHeart2Animator, "Scale");
-    Show(princeGameObject, false);
+    SetShown(princeGameObject, false);
     // The prince no longer stands before it: the small room can be tapped.
     if (smallRoomImage) smallRoomImage->raycastTarget = true;
     InputLock(false);
@@ -88,7 +88,7 @@ engine::Routine Stage08PrefabController::StageFinishForHideRoom(bool isSuccess) 
     co_await PlayZamoko(zamoko, &ZamokoPrefabController::PlayLeave);
     Play(veruHideRoomAnimator, "GoAway");
     co_await engine::Wait(1.5);
-    Show(veruGoAwayGameObject, true);
+    SetShown(veruGoAwayGameObject, true);
     Play(veruGoAwayAnimator, "GoAway");
     co_await engine::Wait(2);
     ShowGameClearAndUnlock();

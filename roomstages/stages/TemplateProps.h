@@ -15,6 +15,11 @@ inline void Play(const engine::Ref<engine::Animator>& prop, const std::string& s
     if (prop) prop->Play(state);
 }
 
+// The same through the object: nothing when it has no animator.
+inline void Play(const engine::Ref<engine::GameObject>& prop, const std::string& state) {
+    if (auto* animator = prop ? prop->GetComponent<engine::Animator>() : nullptr) animator->Play(state);
+}
+
 inline bool ActiveInScene(const engine::Ref<engine::GameObject>& prop) {
     return prop && prop->activeInHierarchy();
 }
