@@ -30,6 +30,13 @@ void KeyChainTemplate::ShowOnion() {
     TemplateProps::Sound(AudioStageEnums::Stage20, 0);
 }
 
+void KeyChainTemplate::OpenWithKey(const engine::Ref<engine::GameObject>& closed,
+                                   const engine::Ref<engine::GameObject>& open) {
+    TemplateProps::Sound(AudioStageEnums::Common, 5);
+    Show(closed, false);
+    Show(open, true);
+}
+
 void KeyChainTemplate::CutOnion(const engine::Ref<engine::GameObject>& onion,
                                 const engine::Ref<engine::GameObject>& onionCut) {
     Show(onion, false);

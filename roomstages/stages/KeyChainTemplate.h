@@ -39,6 +39,9 @@ protected:
     // shell's route to the ending; the others swap the stage scene for the ending scene.
     virtual bool IsLastRoomStage() const { return false; }
 
+    // A lock opened by its key: the opening sound, the closed picture hidden, the open one shown.
+    static void OpenWithKey(const engine::Ref<engine::GameObject>& closed,
+                            const engine::Ref<engine::GameObject>& open);
     // The onion cut in two: the whole one hidden, the halves shown.
     static void CutOnion(const engine::Ref<engine::GameObject>& onion,
                          const engine::Ref<engine::GameObject>& onionCut);

@@ -60,19 +60,13 @@ void Stage24PrefabController::ShowOnion() {
 void Stage24PrefabController::UseKey(int keyNum) {
     switch (keyNum) {
         case 2:
-            Sound(AudioStageEnums::Common, 5);
-            Show(kitchenCloseImage, false);
-            Show(kitchenOpenImage, true);
+            OpenWithKey(kitchenCloseImage, kitchenOpenImage);
             break;
         case 3:
-            Sound(AudioStageEnums::Common, 5);
-            Show(refrigeratorCloseImage, false);
-            Show(refrigeratorOpenImage, true);
+            OpenWithKey(refrigeratorCloseImage, refrigeratorOpenImage);
             break;
         case 4:
-            Sound(AudioStageEnums::Common, 5);
-            Show(chestTopDoorClose, false);
-            Show(chestTopDoorOpen, true);
+            OpenWithKey(chestTopDoorClose, chestTopDoorOpen);
             break;
         case 5:
             StartCoroutine(moveRobot(robot, robotOpen));
