@@ -47,6 +47,14 @@ int DropController::IndexOf(int itemId) const {
     return it == beforeItemIds.end() ? -1 : static_cast<int>(it - beforeItemIds.begin());
 }
 
+ItemPrefabController* DropController::ListedIcon(const engine::PointerEventData& eventData) const {
+    auto* icon =
+        eventData.pointerDrag ? eventData.pointerDrag->GetComponent<ItemPrefabController>() : nullptr;
+    if (icon && IndexOf(icon->itemId) >= 0) return icon;
+    InputLock(false);
+    return nullptr;
+}
+
 bool DropController::AcceptsItem(int itemId) const {
     return IndexOf(itemId) >= 0;
 }
@@ -54,14 +62,9 @@ bool DropController::AcceptsItem(int itemId) const {
 void DropController::OnDrop(engine::PointerEventData& eventData) {
     engine::Log::Info("OnDrop");
     InputLock(true);
-    auto* icon =
-        eventData.pointerDrag ? eventData.pointerDrag->GetComponent<ItemPrefabController>() : nullptr;
-    int i = icon ? IndexOf(icon->itemId) : -1;
-    if (i < 0) {
-        // Not an item of ours: the icon's end of drag takes it back to the bar.
-        InputLock(false);
-        return;
-    }
+    ItemPrefabController* icon = ListedIcon(eventData);
+    if (!icon) return;
+    int i = IndexOf(icon->itemId);
     icon->gameObject().SetActive(false);
     tmpPointerDragData = &icon->gameObject();
     execOptions(i);

@@ -20,12 +20,8 @@ void DropStage12PictureController::Describe(engine::ClassBuilder<DropStage12Pict
 ENGINE_REGISTER(DropStage12PictureController, DropController, "DropStage12PictureController")
 
 void DropStage12PictureController::OnDrop(engine::PointerEventData& eventData) {
-    auto* icon =
-        eventData.pointerDrag ? eventData.pointerDrag->GetComponent<ItemPrefabController>() : nullptr;
-    if (!icon || IndexOf(icon->itemId) < 0) {
-        InputLock(false);
-        return;
-    }
+    ItemPrefabController* icon = ListedIcon(eventData);
+    if (!icon) return;
     int itemId = icon->itemId;
     DropController::OnDrop(eventData);
     if (itemId != successItemId) {

@@ -15,12 +15,8 @@ ENGINE_REGISTER(DropStage13BrotherController, DropController, "DropStage13Brothe
 
 void DropStage13BrotherController::OnDrop(engine::PointerEventData& eventData) {
     engine::Log::Info("OnDrop");
-    auto* icon =
-        eventData.pointerDrag ? eventData.pointerDrag->GetComponent<ItemPrefabController>() : nullptr;
-    if (!icon || IndexOf(icon->itemId) < 0) {
-        InputLock(false);
-        return;
-    }
+    ItemPrefabController* icon = ListedIcon(eventData);
+    if (!icon) return;
     tmpPointerDragData = &icon->gameObject();
     if (icon->itemId == angryItemId) StartCoroutine(playAngry());
     if (icon->itemId == orangeItemId) {

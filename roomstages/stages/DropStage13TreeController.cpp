@@ -15,12 +15,8 @@ ENGINE_REGISTER(DropStage13TreeController, DropController, "DropStage13TreeContr
 void DropStage13TreeController::OnDrop(engine::PointerEventData& eventData) {
     InputLock(true);
     engine::Log::Info("OnDrop");
-    auto* icon =
-        eventData.pointerDrag ? eventData.pointerDrag->GetComponent<ItemPrefabController>() : nullptr;
-    if (!icon || IndexOf(icon->itemId) < 0) {
-        InputLock(false);
-        return;
-    }
+    ItemPrefabController* icon = ListedIcon(eventData);
+    if (!icon) return;
     tmpPointerDragData = &icon->gameObject();
     engine::Destroy(&icon->gameObject());
     if (showAnimationNum == 1) {
