@@ -47,7 +47,7 @@ const std::set<std::string> kItemBindings = {"OnClickItem", "OnClickItemGetCheck
 const std::set<std::string> kOptionalFields = {
     "currentStep",    "stepPrefabGameObject", "stepFirstPrefabGameObject",
     "stepGameObject", "stepRightGameObject",  "stageClearFlag",
-    "SuccessItemIds"};
+    "SuccessItemIds", "openKeyCount"};
 
 bool SetWhileRunning(const std::string& field) {
     bool flag =
