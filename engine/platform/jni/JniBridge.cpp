@@ -26,8 +26,8 @@ constexpr jint StaticModifier = 0x0008;  // java.lang.reflect.Modifier.STATIC
 enum class Result { Void, Boolean, Int, Float, String, Object, Unsupported };
 
 CallResult NoMethod(const std::string& owner, const std::string& method, const JavaArgs& args) {
-    return CallResult::Failure("no such method: " + owner + "." + method + " with " + std::to_string(args.size()) +
-                               " argument(s)");
+    return CallResult::Failure("no such method: " + owner + "." + method + " with " +
+                               std::to_string(args.size()) + " argument(s)");
 }
 
 }  // namespace
@@ -68,7 +68,8 @@ struct JniBridge::Jdk {
         fieldModifiers = env->GetMethodID(field, "getModifiers", "()I");
         fieldType = env->GetMethodID(field, "getType", "()Ljava/lang/Class;");
         if (!classClass || !forName || !getName || !getMethods || !getDeclaredField || !isPrimitive ||
-            !methodName || !parameterTypes || !returnType || !methodModifiers || !fieldModifiers || !fieldType)
+            !methodName || !parameterTypes || !returnType || !methodModifiers || !fieldModifiers ||
+            !fieldType)
             return false;
         if (!classLoader) {
             // The app's loader: on a device the game's thread carries it; a plain VM gives the system one.
@@ -139,7 +140,10 @@ JniSettings JniSettings::Read(const std::string& file) {
 }
 
 JniBridge::JniBridge(JavaVM* vm, JniSettings settings, jobject classLoader)
-    : vm_(vm), settings_(std::move(settings)), platform_(&Platform::Current()), jdk_(std::make_unique<Jdk>()) {
+    : vm_(vm),
+      settings_(std::move(settings)),
+      platform_(&Platform::Current()),
+      jdk_(std::make_unique<Jdk>()) {
     JNIEnv* env = vm_ ? Env(vm_) : nullptr;
     if (!env || !jdk_->Init(env, classLoader)) {
         if (env) TakeException(env);
@@ -169,8 +173,8 @@ std::size_t JniBridge::LiveListeners() const {
 
 jclass JniBridge::LoadClass(JNIEnv* env, const std::string& name, std::string* failure) {
     jstring dotted = jni::NewString(env, name);
-    auto cls = static_cast<jclass>(env->CallStaticObjectMethod(jdk_->classClass, jdk_->forName, dotted, JNI_TRUE,
-                                                               jdk_->loader));
+    auto cls = static_cast<jclass>(
+        env->CallStaticObjectMethod(jdk_->classClass, jdk_->forName, dotted, JNI_TRUE, jdk_->loader));
     env->DeleteLocalRef(dotted);
     jthrowable thrown = nullptr;
     std::string error = TakeException(env, &thrown);
@@ -243,7 +247,8 @@ CallResult JniBridge::Invoke(JNIEnv* env, jclass cls, jobject target, const std:
         jint modifiers = env->CallIntMethod(candidate, jdk_->methodModifiers);
         if (jni::Threw(env) || ((modifiers & StaticModifier) != 0) != isStatic) continue;
         auto parameters = static_cast<jobjectArray>(env->CallObjectMethod(candidate, jdk_->parameterTypes));
-        if (jni::Threw(env) || static_cast<std::size_t>(env->GetArrayLength(parameters)) != args.size()) continue;
+        if (jni::Threw(env) || static_cast<std::size_t>(env->GetArrayLength(parameters)) != args.size())
+            continue;
         bool fits = true;
         for (std::size_t i = 0; i < args.size() && fits; ++i) {
             auto type = static_cast<jclass>(env->GetObjectArrayElement(parameters, static_cast<jsize>(i)));
@@ -318,7 +323,8 @@ CallResult JniBridge::Invoke(JNIEnv* env, jclass cls, jobject target, const std:
             break;
         case Result::String:
         case Result::Object:
-            object = isStatic ? env->CallStaticObjectMethodA(cls, chosen, v) : env->CallObjectMethodA(target, chosen, v);
+            object = isStatic ? env->CallStaticObjectMethodA(cls, chosen, v)
+                              : env->CallObjectMethodA(target, chosen, v);
             break;
         case Result::Unsupported:
             break;
@@ -331,7 +337,8 @@ CallResult JniBridge::Invoke(JNIEnv* env, jclass cls, jobject target, const std:
     if (result == Result::String) {
         if (object) answer = jni::ToUtf8(env, static_cast<jstring>(object));
     } else if (result == Result::Object) {
-        answer = object ? JavaObject{jni::ClassName(env, object), jni::Share(vm_, env, object)} : JavaObject{};
+        answer =
+            object ? JavaObject{jni::ClassName(env, object), jni::Share(vm_, env, object)} : JavaObject{};
     }
     return CallResult::Value(std::move(answer));
 }
@@ -376,11 +383,12 @@ std::string JniBridge::SystemLanguage() {
     if (language == "zh") {
         std::string script = Call(locale, "getScript", {}).String();
         std::string country = Call(locale, "getCountry", {}).String();
-        bool traditional = script == "Hant" || (script.empty() && (country == "TW" || country == "HK" || country == "MO"));
+        bool traditional =
+            script == "Hant" || (script.empty() && (country == "TW" || country == "HK" || country == "MO"));
         return traditional ? "ChineseTraditional" : "ChineseSimplified";
     }
     static const std::pair<const char*, const char*> names[] = {
-        {"en", "English"}, {"ja", "Japanese"}, {"ko", "Korean"}, {"fr", "French"}, {"de", "German"},
+        {"en", "English"}, {"ja", "Japanese"}, {"ko", "Korean"},     {"fr", "French"}, {"de", "German"},
         {"es", "Spanish"}, {"it", "Italian"},  {"pt", "Portuguese"}, {"ru", "Russian"}};
     for (auto& [code, name] : names)
         if (language == code) return name;

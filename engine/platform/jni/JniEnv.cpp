@@ -85,7 +85,8 @@ std::string TakeException(JNIEnv* env, jthrowable* thrown) {
     if (thrown) *thrown = error;
     std::string text = "a Java exception";
     jclass throwable = env->FindClass("java/lang/Throwable");
-    jmethodID toString = throwable ? env->GetMethodID(throwable, "toString", "()Ljava/lang/String;") : nullptr;
+    jmethodID toString =
+        throwable ? env->GetMethodID(throwable, "toString", "()Ljava/lang/String;") : nullptr;
     if (toString) {
         auto described = static_cast<jstring>(env->CallObjectMethod(error, toString));
         if (env->ExceptionCheck()) {
@@ -120,7 +121,8 @@ std::string ToUtf8(JNIEnv* env, jstring text) {
     out.reserve(units.size());
     for (std::size_t i = 0; i < units.size(); ++i) {
         char32_t c = units[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 &&
+            units[i + 1] <= 0xDFFF) {
             c = 0x10000 + ((c - 0xD800) << 10) + (units[++i] - 0xDC00);
         } else if (c >= 0xD800 && c <= 0xDFFF) {
             c = 0xFFFD;
@@ -167,7 +169,8 @@ JavaValue Unbox(JavaVM* vm, JNIEnv* env, jobject value) {
     };
     if (is("java/lang/String")) return ToUtf8(env, static_cast<jstring>(value));
     if (is("java/lang/Boolean")) {
-        bool b = env->CallBooleanMethod(value, unboxed("java/lang/Boolean", "booleanValue", "()Z")) == JNI_TRUE;
+        bool b =
+            env->CallBooleanMethod(value, unboxed("java/lang/Boolean", "booleanValue", "()Z")) == JNI_TRUE;
         return !Threw(env) && b;
     }
     if (is("java/lang/Integer")) {

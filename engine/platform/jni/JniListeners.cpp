@@ -45,7 +45,8 @@ bool JniListeners::Bind(JNIEnv* env, jclass handlerClass, jobject classLoader) {
         {const_cast<char*>("nativeCall"), const_cast<char*>("(JJLjava/lang/String;[Ljava/lang/Object;)V"),
          reinterpret_cast<void*>(&JniListeners::NativeCall)}};
     jclass proxyClass = env->FindClass("java/lang/reflect/Proxy");
-    if (!handlerClass || !proxyClass || env->ExceptionCheck() || env->RegisterNatives(handlerClass, natives, 1) != 0) {
+    if (!handlerClass || !proxyClass || env->ExceptionCheck() ||
+        env->RegisterNatives(handlerClass, natives, 1) != 0) {
         std::string why = jni::TakeException(env);
         Log::Error(std::string(HandlerClass) + " cannot be bound, so no listener reaches the game" +
                    (why.empty() ? "" : ": " + why));
@@ -59,7 +60,8 @@ bool JniListeners::Bind(JNIEnv* env, jclass handlerClass, jobject classLoader) {
         "(Ljava/lang/ClassLoader;[Ljava/lang/Class;Ljava/lang/reflect/InvocationHandler;)Ljava/lang/Object;");
     classLoader_ = classLoader ? env->NewGlobalRef(classLoader) : nullptr;
     if (!handlerInit_ || !newProxyInstance_) {
-        Log::Error(std::string(HandlerClass) + " is not the handler this build expects: " + jni::TakeException(env));
+        Log::Error(std::string(HandlerClass) +
+                   " is not the handler this build expects: " + jni::TakeException(env));
         handlerInit_ = nullptr;
         return false;
     }
@@ -105,16 +107,18 @@ jobject JniListeners::JavaSide(JNIEnv* env, const std::shared_ptr<JavaProxy>& pr
         std::lock_guard lock(mutex_);
         listener = nextListener_++;
     }
-    jobject handler = env->NewObject(handlerClass_, handlerInit_, static_cast<jlong>(id_), static_cast<jlong>(listener));
+    jobject handler =
+        env->NewObject(handlerClass_, handlerInit_, static_cast<jlong>(id_), static_cast<jlong>(listener));
     jobjectArray interfaces = nullptr;
     if (!env->ExceptionCheck()) {
         jclass classClass = env->FindClass("java/lang/Class");
         interfaces = env->NewObjectArray(1, classClass, interfaceClass);
         env->DeleteLocalRef(classClass);
     }
-    jobject javaSide = interfaces && !env->ExceptionCheck()
-                           ? env->CallStaticObjectMethod(proxyClass_, newProxyInstance_, classLoader_, interfaces, handler)
-                           : nullptr;
+    jobject javaSide =
+        interfaces && !env->ExceptionCheck()
+            ? env->CallStaticObjectMethod(proxyClass_, newProxyInstance_, classLoader_, interfaces, handler)
+            : nullptr;
     std::string thrown = jni::TakeException(env);
     env->DeleteLocalRef(interfaces);
     env->DeleteLocalRef(handler);
@@ -141,7 +145,8 @@ void JNICALL JniListeners::NativeCall(JNIEnv* env, jclass, jlong bridge, jlong l
     }
     std::lock_guard lock(liveMutex);
     auto it = live.find(static_cast<std::uint64_t>(bridge));
-    if (it != live.end()) return it->second->Deliver(static_cast<std::uint64_t>(listener), name, std::move(values));
+    if (it != live.end())
+        return it->second->Deliver(static_cast<std::uint64_t>(listener), name, std::move(values));
     // The bridge that made this listener is gone with its run; tell whichever bridge runs now.
     std::string warning = "A listener call " + name + " came after its game was gone; dropped";
     if (live.empty()) {

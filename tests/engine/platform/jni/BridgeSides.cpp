@@ -16,7 +16,9 @@ public:
     const char* Name() const override { return "stand-in"; }
     void SetFill(AdKind kind, bool filled) override { sdk_.SetFill(kind, filled); }
     void SetFlag(const std::string& name, bool value) override { sdk_.SetFlag(name, value); }
-    void SetClassAvailable(const std::string& c, bool available) override { sdk_.SetClassAvailable(c, available); }
+    void SetClassAvailable(const std::string& c, bool available) override {
+        sdk_.SetClassAvailable(c, available);
+    }
     void SetSdkObjectAvailable(bool available) override { sdk_.SetSdkObjectAvailable(available); }
     int FindClassCount(const std::string& c) override { return sdk_.FindClassCount(c); }
     bool Reward() override { return sdk_.Reward(); }
@@ -45,9 +47,11 @@ JniSide::JniSide(engine::Engine& engine, engine::JniSettings settings) {
         engine::jni::LocalFrame frame(env);
         jclass cls = env->FindClass("org/veru/sdkstandin/HidingClassLoader");
         jobject loader = env->NewObject(cls, env->GetMethodID(cls, "<init>", "()V"));
-        loader_ = engine::JavaObject{"org.veru.sdkstandin.HidingClassLoader", engine::jni::Share(TestJvm(), env, loader)};
+        loader_ = engine::JavaObject{"org.veru.sdkstandin.HidingClassLoader",
+                                     engine::jni::Share(TestJvm(), env, loader)};
     }
-    bridge_ = std::make_unique<engine::JniBridge>(TestJvm(), std::move(settings), engine::jni::Get(loader_.ref));
+    bridge_ =
+        std::make_unique<engine::JniBridge>(TestJvm(), std::move(settings), engine::jni::Get(loader_.ref));
     timeline_ = bridge_->FindClass("org.veru.sdkstandin.Timeline");
     Timeline("reset");
     // The Java side's clock is the engine's: what falls due is called back at the start of a frame.

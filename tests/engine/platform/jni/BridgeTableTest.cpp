@@ -110,7 +110,8 @@ const Case Cases[] = {
          ads->LoadBanner();
          EXPECT_TRUE(r.sdk.BannerHadView());
          r.e.RunFor(1.1);
-         for (const char* kind : {"i", "v", "b"}) EXPECT_EQ(r.Count("ad", std::string(kind) + " fail"), 1) << kind;
+         for (const char* kind : {"i", "v", "b"})
+             EXPECT_EQ(r.Count("ad", std::string(kind) + " fail"), 1) << kind;
          r.e.RunFor(59.8);
          EXPECT_EQ(r.Count("ad", "b load"), 1);
          r.e.RunFor(0.2);

@@ -50,7 +50,8 @@ JavaVM* Create() {
     static const JNINativeMethod natives[] = {
         {const_cast<char*>("trace"), const_cast<char*>("(Ljava/lang/String;Ljava/lang/String;)V"),
          reinterpret_cast<void*>(&Trace)},
-        {const_cast<char*>("info"), const_cast<char*>("(Ljava/lang/String;)V"), reinterpret_cast<void*>(&Info)},
+        {const_cast<char*>("info"), const_cast<char*>("(Ljava/lang/String;)V"),
+         reinterpret_cast<void*>(&Info)},
         {const_cast<char*>("now"), const_cast<char*>("()D"), reinterpret_cast<void*>(&Now)},
     };
     if (!timeline || env->RegisterNatives(timeline, natives, 3) != 0) {
