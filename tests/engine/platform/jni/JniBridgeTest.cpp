@@ -160,6 +160,9 @@ TEST_F(JniBridgeTest, CallsAreMatchedByNameAndArgumentKinds) {
     CallResult loaded = Platform::Call(SdkObject(), "isLoaded", {std::string("v")});
     ASSERT_TRUE(loaded.ok);
     EXPECT_TRUE(std::holds_alternative<bool>(loaded.value));
+    // Many calls from a thread that never returns to Java: each releases its local references
+    // (the VM's JNI checks report any that pile up).
+    for (int i = 0; i < 2000; ++i) Platform::Call(SdkObject(), "isLoaded", {std::string("v")});
     EXPECT_EQ(Platform::CallStatic(StandInSdk::LogClass, "d", {std::string("a\0b", 3)}).ok, true);
     EXPECT_EQ(Log().back(), std::string("info a\0b", 8)) << "text passes byte for byte, NUL included";
     JavaObject view = Platform::Call(Platform::CurrentActivity(), "getViewB").Object();
