@@ -30,7 +30,8 @@ struct JniSettings {
 // among the class's public methods, by the number and kinds of the arguments. A Java exception is
 // cleared, logged and answered as a failure. Listener proxies become java.lang.reflect.Proxy
 // objects whose calls come back through org.veru.engine.NativeProxyHandler, from any Java thread,
-// and reach the proxy on the main thread. Made and called on the main thread while an engine runs.
+// and reach the proxy on the main thread. Made and called on the main thread while an engine runs,
+// and gone before that engine; on a device it is given the app's VM.
 class JniBridge : public AndroidBridge {
 public:
     // `classLoader` finds the app's classes; null takes the calling thread's context class loader.
