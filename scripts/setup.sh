@@ -10,6 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-noto-cjk python3 python3-fonttools
     clang xvfb xauth
+    openjdk-17-jdk-headless
 )
 
 missing=()

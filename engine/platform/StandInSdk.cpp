@@ -291,6 +291,8 @@ CallResult StandInSdk::CallSdk(const std::string& method, const JavaArgs& args) 
         return CallResult::Void();
     }
     if (method == "loadBanner" && Fits(args, "OSLOII")) {
+        bannerHadView_ =
+            std::get<JavaObject>(args[0]) == activity_ && std::get<JavaObject>(args[3]) == viewB_;
         Load(AdKind::Banner, Text(args, 1), Listener(args, 2));
         return CallResult::Void();
     }

@@ -80,6 +80,8 @@ public:
     bool IsShowingVideo() const { return showing_ && showing_->kind == AdKind::Video; }
     bool AdvertLoaded(const std::string& placement) const;
     bool BannerVisible() const { return bannerVisible_; }
+    // Whether the last banner load came with the activity and the view it gave (getViewB).
+    bool BannerHadView() const { return bannerHadView_; }
     int ClickMoreCount() const { return clickMore_; }
     std::optional<bool> LastBackResult() const { return lastBackResult_; }
     // Raised with the activity's onBackResult: false lets the app leave (the window quits).
@@ -142,6 +144,7 @@ private:
     std::map<std::string, Placement> placements_;
     std::optional<Showing> showing_;
     bool bannerVisible_ = false;
+    bool bannerHadView_ = false;
     int clickMore_ = 0;
     std::optional<bool> lastBackResult_;
     std::vector<Pending> pending_;
