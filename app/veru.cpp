@@ -13,6 +13,8 @@
 #include "app/window/WindowOptions.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/StandInSdk.h"
 #include "engine/render/OffscreenSurface.h"
 #include "engine/testing/Automation.h"
 
@@ -81,7 +83,10 @@ int Play(engine::Engine& engine, const WindowOptions& options, veru::window::Inp
         engine::Log::Warning(std::string("No sound: ") + SDL_GetError());
     }
     window.Attach(engine);
+    // Asked before the boot, which installs the desktop stand-in as the platform bridge.
+    bool standInSdk = !engine::Platform::IsAndroid();
     Boot(engine, options);
+    if (standInSdk) window.ShowAdverts(engine.Global<engine::StandInSdk>());
     window.Run(engine, script);
     if (options.stats) {
         const auto& s = window.stats();

@@ -7,6 +7,7 @@
 #include "app/window/InputBridge.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/StandInSdk.h"
 
 namespace veru::window {
 
@@ -43,6 +44,11 @@ void GameWindow::Attach(engine::Engine& engine) {
     engine.AddFrameHook(engine::FramePhase::Render, [this, &engine] { Draw(engine); });
 }
 
+void GameWindow::ShowAdverts(engine::StandInSdk& sdk) {
+    sdk.SetVideosEndThemselves(true);
+    adverts_ = std::make_unique<AdvertPanel>(sdk);
+}
+
 engine::render::Viewport GameWindow::WindowViewport() const {
     int w = 0, h = 0;
     SDL_GetWindowSize(window_, &w, &h);
@@ -54,7 +60,9 @@ void GameWindow::Draw(engine::Engine& engine) {
     auto start = Clock::now();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdl_, &w, &h);
-    renderer_->DrawScenes(engine.scenes(), engine::render::Viewport(w, h));
+    engine::render::Viewport viewport(w, h);
+    renderer_->DrawScenes(engine.scenes(), viewport);
+    if (adverts_) adverts_->Draw(*renderer_, viewport);
     SDL_RenderPresent(sdl_);
     auto end = Clock::now();
     double took = std::chrono::duration<double>(end - start).count();
@@ -97,7 +105,15 @@ void GameWindow::SetPaused(engine::Engine& engine, bool paused) {
 }
 
 void GameWindow::Pointer(PointerPhase phase, float windowX, float windowY) {
-    DeliverPointer(phase, WindowViewport().ToDesign({windowX, windowY}));
+    engine::Vector2 design = WindowViewport().ToDesign({windowX, windowY});
+    // An advert covers the game: its taps go to the panel, except the end of a press made before.
+    if (adverts_ && adverts_->Showing() && !(phase != PointerPhase::Press && pressReachedGame_)) {
+        if (phase == PointerPhase::Release) adverts_->Release(design);
+        return;
+    }
+    if (phase == PointerPhase::Press) pressReachedGame_ = true;
+    if (phase == PointerPhase::Release) pressReachedGame_ = false;
+    DeliverPointer(phase, design);
 }
 
 void GameWindow::HandleEvent(const SDL_Event& e, engine::Engine& engine) {

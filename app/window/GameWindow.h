@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "app/window/AdvertPanel.h"
 #include "app/window/InputBridge.h"
 #include "app/window/InputScript.h"
 #include "engine/render/Renderer.h"
@@ -13,7 +14,8 @@
 
 namespace engine {
 class Engine;
-}
+class StandInSdk;
+}  // namespace engine
 
 namespace veru::window {
 
@@ -41,6 +43,8 @@ public:
     bool Open(std::string& error);
     // Draws every frame the engine runs from now on.
     void Attach(engine::Engine& engine);
+    // Plays the stand-in SDK's adverts in the window: drawn over the game, videos end by themselves.
+    void ShowAdverts(engine::StandInSdk& sdk);
     // Frames until the window is closed or the game quits; the script, when given, feeds input.
     void Run(engine::Engine& engine, InputScript* script);
     const Stats& stats() const { return stats_; }
@@ -56,6 +60,8 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<engine::render::Renderer> renderer_;
+    std::unique_ptr<AdvertPanel> adverts_;
+    bool pressReachedGame_ = false;  // a release goes where its press went
     std::chrono::steady_clock::time_point opened_;
     Stats stats_;
     bool closing_ = false;

@@ -180,6 +180,15 @@ void Renderer::DrawLabel(const std::string& text, const Affine2D& toPixel, float
          color);
 }
 
+void Renderer::FillDesignRect(const Viewport& viewport, float x0, float y0, float x1, float y1, Color color) {
+    Quad(nullptr, viewport.DesignToPixel(), x0, y0, x1, y1, color);
+}
+
+void Renderer::DrawDesignText(const Viewport& viewport, const std::string& text, float centreX, float centreY,
+                              float unitsHigh, Color color) {
+    DrawLabel(text, viewport.DesignToPixel(), centreX, centreY, 0, unitsHigh, color);
+}
+
 void Renderer::DrawText(const Text& text, const Affine2D& toPixel) {
     if (text.color.a <= 0 || text.text.empty() || !texts_.HasFont()) return;
     const Transform& t = text.gameObject().transform;

@@ -43,6 +43,12 @@ public:
     void Draw(const DrawList& list, const Viewport& viewport);
     void DrawScenes(const SceneManager& scenes, const Viewport& viewport);
 
+    // Drawing over the scenes in design units (after Draw): a filled rectangle, one line of text
+    // centred on a point. For panels the engine itself puts over the game.
+    void FillDesignRect(const Viewport& viewport, float x0, float y0, float x1, float y1, Color color);
+    void DrawDesignText(const Viewport& viewport, const std::string& text, float centreX, float centreY,
+                        float unitsHigh, Color color);
+
     TextCache& texts() { return texts_; }
     // The colour a placeholder gets for its address or name: the same every run.
     static Color PlaceholderColor(const std::string& key);
@@ -55,8 +61,6 @@ private:
                    float maxWidth, float unitsHigh, Color color);
     void Quad(SDL_Texture* texture, const Affine2D& toPixel, float x0, float y0, float x1, float y1,
               Color color);
-    void RoundedBox(const Affine2D& toPixel, float x0, float y0, float x1, float y1, float radius,
-                    Color color);
 
     SDL_Renderer* target_;
     RenderHooks hooks_;

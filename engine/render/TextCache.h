@@ -47,6 +47,8 @@ public:
 private:
     TTF_Font* Font(int pixelSize);
     Block Render(std::string_view text, int pixelSize, int wrapWidth, Align align);
+    static void Wrap(const std::string& paragraph, TTF_Font* font, int wrapWidth,
+                     std::vector<std::string>& lines);
     SDL_Renderer* renderer_;
     FontFile font_;
     std::map<int, TTF_Font*> fonts_;

@@ -8,6 +8,7 @@
 #include "roomstages/framework/HintConsts.h"
 #include "roomstages/framework/SaveFileKeyConsts.h"
 #include "shell/data/PlayerData.h"
+#include "shell/data/PreferencesManager.h"
 #include "shell/hud/ToastManager.h"
 #include "shell/services/AdManager.h"
 
@@ -92,6 +93,7 @@ void HintDialogController::OnClickConsumeCoinHint(int hint) {
     }
     player.ConsumeCoin(Price);
     OpenHint();
+    PreferencesManager::Save();
 }
 
 void HintDialogController::OpenHint() {

@@ -416,6 +416,7 @@ void StageSceneController::StageClear() {
     }
     if (PreferencesManager::GetUnlockStage() < stageId + 1) PreferencesManager::SetUnlockStage(stageId + 1);
     AnalysisManager::Instance().FinishLevel(PlayerData::IsRankLevel() ? player.StageRank + 1 : stageId);
+    PreferencesManager::Save();
 }
 
 void StageSceneController::ShowGameOverDialog() {
@@ -428,4 +429,5 @@ void StageSceneController::ShowGameOverDialog() {
     if (curStage) AnalysisManager::Instance().FailLevel(curStage->StageID);
     InputLock(false);
     if (auto* audio = zamoko::AudioManager::Instance()) audio->Stop();
+    PreferencesManager::Save();
 }

@@ -179,6 +179,7 @@ void BaseStageManager::StageClear() {
     if (PreferencesManager::GetUnlockStage() < stageID + 1) PreferencesManager::SetUnlockStage(stageID + 1);
     AdManager::Instance()->ShowInterstitial();
     AnalysisManager::Instance().FinishLevel(AnalyticsLevel());
+    PreferencesManager::Save();
 }
 
 void BaseStageManager::StageOut(OutType outType) {
@@ -196,6 +197,7 @@ void BaseStageManager::StageOut(OutType outType) {
     AudioManager::Instance()->SoundSE(AudioManager::SoundType::RESULT, sounds[n - 1]);
     AdManager::Instance()->ShowInterstitial();
     AnalysisManager::Instance().FailLevel(AnalyticsLevel());
+    PreferencesManager::Save();
 }
 
 }  // namespace StageManager

@@ -14,4 +14,5 @@ void EpisodeClear::Record(int stageID) {
     } else if (PlayerData::IsRankLevel()) {
         player.SetStageRank(player.StageRank + 1);
     }
+    PreferencesManager::Save();
 }

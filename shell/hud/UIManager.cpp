@@ -4,7 +4,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/ClassBuilder.h"
-#include "engine/storage/PreferencesStore.h"
 #include "engine/testing/Automation.h"
 #include "engine/tween/Tween.h"
 #include "shell/audio/AudioManager.h"
@@ -15,6 +14,7 @@
 #include "shell/data/ItemStaticData.h"
 #include "shell/data/LanguageStaticData.h"
 #include "shell/data/PlayerData.h"
+#include "shell/data/PreferencesManager.h"
 #include "shell/hud/HintManager.h"
 #include "shell/hud/ItemManager.h"
 #include "shell/hud/TutorialOverlay.h"
@@ -146,13 +146,14 @@ void UIManager::OnDestroy() {
     adLoadedSub_.Reset();
 }
 
-// The preferences reach the disk only here: when the app goes to the background, comes back, or quits.
+// The preferences reach the disk when the app goes to the background, comes back, or quits, and
+// also wherever progress is earned or paid for (PreferencesManager::Save callers).
 void UIManager::OnApplicationPause(bool) {
-    if (IsInstance()) engine::Engine::Current().Global<engine::PreferencesStore>().Save();
+    if (IsInstance()) PreferencesManager::Save();
 }
 
 void UIManager::OnApplicationQuit() {
-    if (IsInstance()) engine::Engine::Current().Global<engine::PreferencesStore>().Save();
+    if (IsInstance()) PreferencesManager::Save();
 }
 
 // ---- panels and input ----
@@ -276,6 +277,7 @@ void UIManager::SetStageClear(const std::string& clearSprite) {
             SetActive(panel_clear, true);
             engine::Engine::Current().trace().Add("clear", std::to_string(curStage ? curStage->StageID : 0));
             PlayerData::Instance().AddCoin(1, true);
+            PreferencesManager::Save();
         },
         this);
 }
