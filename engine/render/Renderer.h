@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/BoxCache.h"
@@ -54,9 +56,20 @@ public:
     static Color PlaceholderColor(const std::string& key);
 
 private:
-    void DrawImage(const Image& image, const Affine2D& toPixel);
+    struct PixelBox {
+        float left, top, right, bottom;
+        bool Overlaps(const PixelBox& o) const {
+            return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+        }
+    };
+
+    void FindTextBoxes(const DrawList& list, const Viewport& viewport);
+    void DrawImage(const Image& image, const Affine2D& toPixel, std::size_t index);
     void DrawText(const Text& text, const Affine2D& toPixel);
-    void DrawPlaceholder(const Image& image, const Affine2D& toPixel, float x0, float y0, float x1, float y1);
+    void DrawPlaceholder(const Image& image, const Affine2D& toPixel, float x0, float y0, float x1, float y1,
+                         std::size_t index);
+    void DrawCornerLabel(const std::string& text, const PixelBox& box, std::size_t index,
+                         float pixelsPerUnit);
     void DrawLabel(const std::string& text, const Affine2D& toPixel, float centreX, float centreY,
                    float maxWidth, float unitsHigh, Color color);
     void Quad(SDL_Texture* texture, const Affine2D& toPixel, float x0, float y0, float x1, float y1,
@@ -68,6 +81,8 @@ private:
     TextCache texts_;
     BoxCache boxes_;
     DrawList list_;
+    // Where this frame's texts land, by draw index: a placeholder's label never goes under one.
+    std::vector<std::pair<std::size_t, PixelBox>> textBoxes_;
 };
 
 }  // namespace engine::render
