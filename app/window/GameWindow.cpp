@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 #include "app/window/InputBridge.h"
@@ -61,7 +62,18 @@ void GameWindow::Draw(engine::Engine& engine) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdl_, &w, &h);
     engine::render::Viewport viewport(w, h);
-    renderer_->DrawScenes(engine.scenes(), viewport);
+    std::uint64_t digest = renderer_->Prepare(engine.scenes(), viewport);
+    if (adverts_ && adverts_->Showing())
+        digest ^= 0x9E3779B97F4A7C15ull * static_cast<std::uint64_t>(adverts_->SecondsShown() + 2);
+    // A still screen is not drawn again: nothing on it changed or moves.
+    if (digest == shownDigest_ && !redraw_) {
+        ++stats_.frames;
+        return;
+    }
+    shownDigest_ = digest;
+    redraw_ = false;
+    ++stats_.drawnFrames;
+    renderer_->DrawPrepared(viewport);
     if (adverts_) adverts_->Draw(*renderer_, viewport);
     SDL_RenderPresent(sdl_);
     auto end = Clock::now();
@@ -71,9 +83,32 @@ void GameWindow::Draw(engine::Engine& engine) {
     stats_.worstDrawSeconds = std::max(stats_.worstDrawSeconds, took);
 }
 
+namespace {
+
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Whether a scene was loaded since the trace line `seen`, which moves on to the end.
+bool SceneLoaded(engine::Engine& engine, std::size_t& seen) {
+    const auto& lines = engine.trace().Lines();
+    bool loaded = false;
+    for (; seen < lines.size(); ++seen)
+        if (lines[seen].kind == "scene" && lines[seen].details.rfind("load ", 0) == 0) loaded = true;
+    return loaded;
+}
+
+}  // namespace
+
 void GameWindow::Run(engine::Engine& engine, InputScript* script) {
     using Clock = std::chrono::steady_clock;
     auto next = Clock::now();
+    auto started = next;
+    double cpuAtStart = CpuSeconds();
+    std::size_t traceSeen = 0;
+    double switchUntil = -1;  // engine time until which frames count as part of a scene switch
     while (!closing_ && !engine.QuitRequested()) {
         if (script)
             for (const auto& step : script->Due(engine.Time())) Push(step);
@@ -86,7 +121,14 @@ void GameWindow::Run(engine::Engine& engine, InputScript* script) {
             next = Clock::now();
             continue;
         }
+        auto frameStart = Clock::now();
         engine.RunFrame();
+        double took = std::chrono::duration<double>(Clock::now() - frameStart).count();
+        stats_.worstFrameSeconds = std::max(stats_.worstFrameSeconds, took);
+        // The frame that asks for a load, the one that makes the scene, and those of the next second.
+        if (SceneLoaded(engine, traceSeen)) switchUntil = engine.Time() + 1.0;
+        if (engine.Time() <= switchUntil)
+            stats_.worstSwitchFrameSeconds = std::max(stats_.worstSwitchFrameSeconds, took);
         auto period = std::chrono::duration_cast<Clock::duration>(
             std::chrono::duration<double>(1.0 / engine.TargetFrameRate()));
         next += period;
@@ -96,6 +138,8 @@ void GameWindow::Run(engine::Engine& engine, InputScript* script) {
         std::this_thread::sleep_until(next);
     }
     if (!engine.QuitRequested()) engine.Quit();
+    stats_.cpuSeconds = CpuSeconds() - cpuAtStart;
+    stats_.runSeconds = std::chrono::duration<double>(Clock::now() - started).count();
 }
 
 void GameWindow::SetPaused(engine::Engine& engine, bool paused) {
@@ -127,6 +171,11 @@ void GameWindow::HandleEvent(const SDL_Event& e, engine::Engine& engine) {
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
                 closing_ = true;
                 engine.Quit();
+            } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                       e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                       e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                       e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                redraw_ = true;
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 SetPaused(engine, true);
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {

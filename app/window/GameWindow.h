@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -27,8 +28,13 @@ public:
     struct Stats {
         double firstFrameSeconds = 0;  // from the window's making to the first frame shown
         long long frames = 0;
-        double drawSeconds = 0;  // drawing and presenting, all frames
+        long long drawnFrames = 0;  // frames that changed the screen; a still one is left as it is
+        double drawSeconds = 0;     // drawing and presenting, all frames
         double worstDrawSeconds = 0;
+        double worstFrameSeconds = 0;        // a whole frame: the game's step and its drawing
+        double worstSwitchFrameSeconds = 0;  // the worst frame within a second of a scene load
+        double cpuSeconds = 0;               // the process's CPU time while the window ran
+        double runSeconds = 0;
     };
 
     static constexpr int InitialWidth = 405;
@@ -61,6 +67,8 @@ private:
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<engine::render::Renderer> renderer_;
     std::unique_ptr<AdvertPanel> adverts_;
+    std::uint64_t shownDigest_ = 0;
+    bool redraw_ = true;             // the window lost what it showed (exposed, resized)
     bool pressReachedGame_ = false;  // a release goes where its press went
     std::chrono::steady_clock::time_point opened_;
     Stats stats_;

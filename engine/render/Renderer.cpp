@@ -100,6 +100,56 @@ void Renderer::DrawScenes(const SceneManager& scenes, const Viewport& viewport) 
     Draw(list_, viewport);
 }
 
+namespace {
+
+// FNV-1a over the bytes of values and texts.
+struct Digest {
+    std::uint64_t h = 14695981039346656037ull;
+    void Bytes(const void* data, std::size_t n) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    }
+    template <class T>
+    void Value(const T& v) {
+        Bytes(&v, sizeof v);
+    }
+    void Textual(const std::string& s) {
+        Value(s.size());
+        Bytes(s.data(), s.size());
+    }
+};
+
+}  // namespace
+
+std::uint64_t Renderer::Prepare(const SceneManager& scenes, const Viewport& viewport) {
+    list_.Build(scenes, hooks_);
+    Digest d;
+    d.Value(viewport.PixelWidth());
+    d.Value(viewport.PixelHeight());
+    for (const auto& item : list_.Items()) {
+        const Graphic& g = *item.graphic;
+        const Transform& t = g.gameObject().transform;
+        d.Value(item.kind);
+        d.Value(&g);
+        d.Value(item.world);
+        d.Value(t.size);
+        d.Value(t.pivot);
+        d.Value(g.color);
+        if (item.kind == DrawItem::Kind::Image) {
+            const auto& image = static_cast<const Image&>(g);
+            d.Textual(image.sprite);
+            d.Textual(image.material);
+            if (hooks_.stateName) d.Textual(hooks_.stateName(g.gameObject()));
+        } else {
+            const auto& text = static_cast<const Text&>(g);
+            d.Textual(text.text);
+            d.Value(text.fontSize);
+            d.Textual(text.alignment);
+        }
+    }
+    return d.h;
+}
+
 void Renderer::Draw(const DrawList& list, const Viewport& viewport) {
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(target_, nullptr);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -44,6 +45,11 @@ public:
     // present.
     void Draw(const DrawList& list, const Viewport& viewport);
     void DrawScenes(const SceneManager& scenes, const Viewport& viewport);
+    // Collects the scenes' draw items and answers a digest of everything drawing them would show
+    // (pictures, texts, colours, placements, animation states): equal digests draw equal frames,
+    // so a window can leave a still screen as it is. DrawPrepared then draws what was collected.
+    std::uint64_t Prepare(const SceneManager& scenes, const Viewport& viewport);
+    void DrawPrepared(const Viewport& viewport) { Draw(list_, viewport); }
 
     // Drawing over the scenes in design units (after Draw): a filled rectangle, one line of text
     // centred on a point. For panels the engine itself puts over the game.
