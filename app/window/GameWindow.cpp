@@ -38,6 +38,7 @@ bool GameWindow::Open(std::string& error) {
         return false;
     }
     renderer_ = std::make_unique<engine::render::Renderer>(sdl_);
+    renderer_->SetTextureBudget(TextureBudgetSeconds);
     return true;
 }
 
@@ -75,7 +76,12 @@ void GameWindow::Draw(engine::Engine& engine) {
     ++stats_.drawnFrames;
     renderer_->DrawPrepared(viewport);
     if (adverts_) adverts_->Draw(*renderer_, viewport);
-    SDL_RenderPresent(sdl_);
+    if (renderer_->Complete()) {
+        SDL_RenderPresent(sdl_);
+    } else {
+        // A new scene's textures are still being made: the last whole frame stays up meanwhile.
+        redraw_ = true;
+    }
     auto end = Clock::now();
     double took = std::chrono::duration<double>(end - start).count();
     if (stats_.frames++ == 0) stats_.firstFrameSeconds = std::chrono::duration<double>(end - opened_).count();

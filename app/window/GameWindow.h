@@ -39,6 +39,8 @@ public:
 
     static constexpr int InitialWidth = 405;
     static constexpr int InitialHeight = 720;
+    // How long a frame may spend making new textures, so a scene switch never stalls the screen.
+    static constexpr double TextureBudgetSeconds = 0.006;
 
     GameWindow() = default;
     ~GameWindow();

@@ -151,6 +151,9 @@ std::uint64_t Renderer::Prepare(const SceneManager& scenes, const Viewport& view
 }
 
 void Renderer::Draw(const DrawList& list, const Viewport& viewport) {
+    drawStart_ = std::chrono::steady_clock::now();
+    made_ = 0;
+    incomplete_ = false;
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(target_, nullptr);
     SDL_SetRenderDrawColor(target_, Letterbox.r, Letterbox.g, Letterbox.b, Letterbox.a);
@@ -210,6 +213,17 @@ bool DrawsOwnText(const GameObject& object) {
 
 }  // namespace
 
+bool Renderer::MayMake() {
+    if (budget_ <= 0) return true;
+    double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - drawStart_).count();
+    if (made_ > 0 && spent > budget_) {
+        incomplete_ = true;
+        return false;
+    }
+    ++made_;
+    return true;
+}
+
 void Renderer::FindTextBoxes(const DrawList& list, const Viewport& viewport) {
     textBoxes_.clear();
     const auto& items = list.Items();
@@ -251,9 +265,11 @@ void Renderer::DrawPlaceholder(const Image& image, const Affine2D& toPixel, floa
     float radius = std::min(14.0f, 0.2f * std::min(w, h));
     float inset = std::min(3.0f, 0.1f * std::min(w, h));
     float sx = std::hypot(toPixel.a, toPixel.b), sy = std::hypot(toPixel.c, toPixel.d), s = std::min(sx, sy);
-    SDL_Texture* box = boxes_.Get(
-        static_cast<int>(std::lround(w * sx)), static_cast<int>(std::lround(h * sy)),
-        static_cast<int>(std::lround(radius * s)), std::max(1, static_cast<int>(std::lround(inset * s))));
+    int bw = static_cast<int>(std::lround(w * sx)), bh = static_cast<int>(std::lround(h * sy));
+    int br = static_cast<int>(std::lround(radius * s)),
+        bb = std::max(1, static_cast<int>(std::lround(inset * s)));
+    if (!boxes_.Contains(bw, bh, br, bb) && !MayMake()) return;
+    SDL_Texture* box = boxes_.Get(bw, bh, br, bb);
     if (box) Quad(box, toPixel, x0, y0, x1, y1, fill);
 
     // A box that writes its own text needs no name over it.
@@ -274,6 +290,7 @@ void Renderer::DrawCornerLabel(const std::string& text, const PixelBox& box, std
     if (boxW < 8 || boxH < 8) return;
     int pixels =
         std::max(MinPixels, static_cast<int>(std::lround(std::min(15.0f * pixelsPerUnit, 0.3f * boxH))));
+    if (!texts_.Contains(text, pixels, 0, TextCache::Align::Left) && !MayMake()) return;
     const auto& block = texts_.Get(text, pixels, 0, TextCache::Align::Left);
     if (!block.texture) return;
     float pad = std::max(2.0f, 0.15f * static_cast<float>(pixels));
@@ -327,6 +344,7 @@ void Renderer::DrawText(const Text& text, const Affine2D& toPixel) {
                  : text.alignment == "right" ? TextCache::Align::Right
                                              : TextCache::Align::Center;
     int wrap = t.size.x > 0 ? static_cast<int>(std::floor(t.size.x * ppu + 0.5f)) : 0;
+    if (!texts_.Contains(text.text, pixels, wrap, align) && !MayMake()) return;
     const auto& block = texts_.Get(text.text, pixels, wrap, align);
     if (!block.texture) return;
     float bw = block.width / ppu, bh = block.height / ppu;

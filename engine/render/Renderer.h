@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -50,6 +51,11 @@ public:
     // so a window can leave a still screen as it is. DrawPrepared then draws what was collected.
     std::uint64_t Prepare(const SceneManager& scenes, const Viewport& viewport);
     void DrawPrepared(const Viewport& viewport) { Draw(list_, viewport); }
+    // With a budget, a frame makes new text and box textures only for that many seconds (and at least
+    // one); what is left is made in the next frames, and Complete() says false until then, so a
+    // window keeps showing its last whole frame instead of stalling on a new scene. None by default.
+    void SetTextureBudget(double seconds) { budget_ = seconds; }
+    bool Complete() const { return !incomplete_; }
 
     // Drawing over the scenes in design units (after Draw): a filled rectangle, one line of text
     // centred on a point. For panels the engine itself puts over the game.
@@ -89,6 +95,11 @@ private:
     DrawList list_;
     // Where this frame's texts land, by draw index: a placeholder's label never goes under one.
     std::vector<std::pair<std::size_t, PixelBox>> textBoxes_;
+    bool MayMake();
+    double budget_ = 0;
+    std::chrono::steady_clock::time_point drawStart_;
+    int made_ = 0;
+    bool incomplete_ = false;
 };
 
 }  // namespace engine::render

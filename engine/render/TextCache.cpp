@@ -140,7 +140,7 @@ bool TextCache::Covers(std::string_view text, std::string* missing) {
     return all;
 }
 
-const TextCache::Block& TextCache::Get(std::string_view text, int pixelSize, int wrapWidth, Align align) {
+void TextCache::MakeKey(std::string_view text, int pixelSize, int wrapWidth, Align align) {
     key_.clear();
     key_ += std::to_string(pixelSize);
     key_ += ',';
@@ -149,6 +149,16 @@ const TextCache::Block& TextCache::Get(std::string_view text, int pixelSize, int
     key_ += static_cast<char>('0' + static_cast<int>(align));
     key_ += ',';
     key_ += text;
+}
+
+bool TextCache::Contains(std::string_view text, int pixelSize, int wrapWidth, Align align) {
+    if (text.empty() || !font_.Found()) return true;
+    MakeKey(text, pixelSize, wrapWidth, align);
+    return blocks_.count(key_) > 0;
+}
+
+const TextCache::Block& TextCache::Get(std::string_view text, int pixelSize, int wrapWidth, Align align) {
+    MakeKey(text, pixelSize, wrapWidth, align);
     auto it = blocks_.find(key_);
     if (it == blocks_.end()) it = blocks_.emplace(key_, Render(text, pixelSize, wrapWidth, align)).first;
     it->second.lastUsed = frame_;

@@ -178,3 +178,24 @@ TEST(ScreenshotTest, PlaceholderNamesNeverCoverCaptions) {
     shot.DrawScenes();
     ExpectPicture(shot, "clear-dialog.png");
 }
+
+// With a texture budget a frame too busy to make every new texture says it is not complete, the
+// next frames make the rest, and the finished frame is the one drawn without a budget.
+TEST(ScreenshotTest, ATextureBudgetSpreadsANewSceneOverFramesAndEndsComplete) {
+    Engine engine{EngineOptions{.assetDir = RenderData, .echoLog = false}};
+    BuildScene(*engine.scenes().CreateEmpty("Shot"));
+    render::OffscreenSurface whole(360, 640);
+    ASSERT_TRUE(whole.Ok()) << whole.Error();
+    whole.DrawScenes();
+    EXPECT_TRUE(whole.renderer().Complete());
+
+    render::OffscreenSurface spread(360, 640);
+    spread.renderer().SetTextureBudget(1e-9);  // one new texture a frame
+    int frames = 0;
+    do {
+        spread.DrawScenes();
+    } while (!spread.renderer().Complete() && ++frames < 100);
+    EXPECT_GT(frames, 2);
+    EXPECT_TRUE(spread.renderer().Complete());
+    EXPECT_EQ(Pixels(spread.Surface()), Pixels(whole.Surface()));
+}
