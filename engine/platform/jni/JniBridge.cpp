@@ -374,7 +374,7 @@ std::string JniBridge::PackageName() {
         std::string id = Call(activity, "getPackageName", {}).String();
         if (!id.empty()) return id;
     }
-    return settings_.packageName.empty() ? Platform::DesktopPackageName : settings_.packageName;
+    return settings_.packageName;
 }
 
 std::string JniBridge::SystemLanguage() {

@@ -223,7 +223,7 @@ TEST_F(JniBridgeTest, TheActivityComesFromTheConfiguredStaticFieldAndAnOtherThre
     side = std::make_unique<JniSide>(*e, settings);
     EXPECT_FALSE(Platform::CurrentActivity());
     EXPECT_FALSE(Platform::CurrentActivity());
-    EXPECT_EQ(Platform::PackageName(), Platform::DesktopPackageName);
+    EXPECT_EQ(Platform::PackageName(), "") << "no activity and no packageName setting";
     std::vector<std::string> warnings;
     for (auto& l : Log())
         if (l.rfind("warning No activity", 0) == 0) warnings.push_back(l);
