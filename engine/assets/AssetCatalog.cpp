@@ -1,14 +1,15 @@
 #include "engine/assets/AssetCatalog.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/Engine.h"
+#include "engine/assets/JsonFile.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -78,15 +79,16 @@ std::optional<float> OggLength(const std::string& bytes) {
 }
 
 // The named list of a manifest; none when there is no manifest, logged when it is malformed.
-std::optional<json> ReadManifestList(const AssetCatalog& catalog, const std::string& file, const char* key) {
-    auto text = catalog.ReadAssetFile(file);
-    if (!text) return std::nullopt;
-    json doc = json::parse(*text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains(key) || !doc[key].is_object()) {
+// The list points into the cached document, which the returned handle keeps.
+std::shared_ptr<const json> ReadManifestList(const std::string& file, const char* key) {
+    JsonFile read = JsonFile::Read(Engine::Current().AssetPath(file));
+    if (!read.found) return nullptr;
+    const json* doc = read.doc.get();
+    if (!doc || !doc->is_object() || !doc->contains(key) || !(*doc)[key].is_object()) {
         Log::Error(file + ": expected {\"" + key + "\": {...}}; nothing listed");
-        return std::nullopt;
+        return nullptr;
     }
-    return doc[key];
+    return std::shared_ptr<const json>(read.doc, &(*doc)[key]);
 }
 
 }  // namespace
@@ -129,8 +131,10 @@ static std::vector<std::string> ManifestFiles(const std::string& folder) {
     std::vector<std::string> files{folder + "/manifest.json"};
     std::error_code ec;
     std::vector<std::string> parts;
-    for (auto& e : std::filesystem::directory_iterator(Engine::Current().AssetPath(folder + "/manifests"), ec))
-        if (e.path().extension() == ".json") parts.push_back(folder + "/manifests/" + e.path().filename().string());
+    for (auto& e :
+         std::filesystem::directory_iterator(Engine::Current().AssetPath(folder + "/manifests"), ec))
+        if (e.path().extension() == ".json")
+            parts.push_back(folder + "/manifests/" + e.path().filename().string());
     std::sort(parts.begin(), parts.end());
     files.insert(files.end(), parts.begin(), parts.end());
     return files;
@@ -139,7 +143,7 @@ static std::vector<std::string> ManifestFiles(const std::string& folder) {
 void AssetCatalog::LoadManifests() {
     manifestsLoaded_ = true;
     for (const auto& spriteFile : ManifestFiles("Sprites")) {
-        auto list = ReadManifestList(*this, spriteFile, "sprites");
+        auto list = ReadManifestList(spriteFile, "sprites");
         if (!list) continue;
         for (auto it = list->begin(); it != list->end(); ++it) {
             const json& v = it.value();
@@ -153,7 +157,7 @@ void AssetCatalog::LoadManifests() {
         }
     }
     for (const auto& clipFile : ManifestFiles("Sounds")) {
-        auto list = ReadManifestList(*this, clipFile, "clips");
+        auto list = ReadManifestList(clipFile, "clips");
         if (!list) continue;
         for (auto it = list->begin(); it != list->end(); ++it) {
             const json& v = it.value();
