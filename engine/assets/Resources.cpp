@@ -24,7 +24,8 @@ std::optional<nlohmann::json> Resources::LoadJson(const std::string& path) {
         if (!file.found) continue;
         if (file.doc) return *file.doc;
         try {
-            (void)nlohmann::json::parse(file.text);  // for the parser's own account of what is wrong
+            // Only for the parser's own account of what is wrong.
+            [[maybe_unused]] auto refused = nlohmann::json::parse(file.text);
         } catch (const nlohmann::json::parse_error& e) {
             Log::Error(path + ": not valid JSON: " + e.what());
         }

@@ -51,7 +51,9 @@ Coroutine RoutineScheduler::Start(Component& owner, Routine routine) {
     s->ownerKey = &owner;
     s->id = nextId_++;
     s->timeBase = LocalTime(Now());  // started from a routine: in step with it
-    byOwner_[&owner].push_back(s);
+    Owned& owned = byOwner_[&owner];
+    owned.routines.push_back(s);
+    ++owned.live;
     ++live_;
     Resume(s, Now());
     return Coroutine(s);
@@ -90,10 +92,13 @@ void RoutineScheduler::Suspended(const std::shared_ptr<RoutineState>& s) {
 void RoutineScheduler::Forget(const RoutineState& s) {
     auto it = byOwner_.find(s.ownerKey);
     if (it == byOwner_.end()) return;
-    auto& owned = it->second;
-    auto pos = std::find_if(owned.begin(), owned.end(), [&](auto& o) { return o.get() == &s; });
-    if (pos != owned.end()) owned.erase(pos);
-    if (owned.empty()) byOwner_.erase(it);
+    // Ended routines leave the list in batches, so ending all of a busy owner's stays linear.
+    Owned& owned = it->second;
+    if (--owned.live == 0) {
+        byOwner_.erase(it);
+    } else if (owned.routines.size() > 2 * owned.live + 8) {
+        std::erase_if(owned.routines, [](const std::shared_ptr<RoutineState>& r) { return r->done; });
+    }
 }
 
 void RoutineScheduler::Finish(const std::shared_ptr<RoutineState>& state, double now) {
@@ -151,13 +156,15 @@ void RoutineScheduler::StopOwnedBy(const Component* owner) {
     // Called for every component hidden or destroyed, most of which own no routine.
     auto it = byOwner_.find(owner);
     if (it == byOwner_.end()) return;
-    auto owned = it->second;  // stopping may wake or start others
+    auto owned = it->second.routines;  // stopping may wake or start others
     for (auto& s : owned) Stop(s);
 }
 
 void RoutineScheduler::StopAll() {
     std::vector<std::shared_ptr<RoutineState>> all;
-    for (auto& [owner, owned] : byOwner_) all.insert(all.end(), owned.begin(), owned.end());
+    for (auto& [owner, owned] : byOwner_)
+        for (auto& s : owned.routines)
+            if (!s->done) all.push_back(s);
     std::sort(all.begin(), all.end(), [](auto& a, auto& b) { return a->id < b->id; });
     timers_.clear();
     polled_.clear();

@@ -57,7 +57,11 @@ private:
     void Finish(const std::shared_ptr<RoutineState>& s, double now);
     void Forget(const RoutineState& s);
 
-    std::unordered_map<const Component*, std::vector<std::shared_ptr<RoutineState>>> byOwner_;
+    struct Owned {
+        std::vector<std::shared_ptr<RoutineState>> routines;  // in start order; may hold ended ones
+        std::size_t live = 0;
+    };
+    std::unordered_map<const Component*, Owned> byOwner_;
     std::vector<Entry> timers_;  // a heap by deadline, then start order
     std::vector<Entry> polled_;  // frame and condition waits
     std::vector<Entry> fixed_;   // fixed-step waits
