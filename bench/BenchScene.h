@@ -6,11 +6,15 @@
 
 namespace bench {
 
-// The stage-sized scene every benchmark plays: 300 blinking images under one canvas, written into
-// the build folder when the build is configured (bench/CMakeLists.txt).
-inline constexpr const char* SceneName = "Bench300";
+// The stage-sized scene every benchmark plays: N blinking images under one canvas (300 by default),
+// written into the build folder's benchmark assets on first use.
 inline constexpr int SceneObjects = 300;
 inline constexpr int FrameRate = 45;
+
+// Writes "Scenes/Bench<objects>.json" when missing and returns the scene's name.
+std::string WriteScene(int objects = SceneObjects);
+// The scene file's full path.
+std::string ScenePath(int objects = SceneObjects);
 
 // A quiet engine on the benchmark's own assets; nothing is written to disk.
 inline engine::EngineOptions EngineOptions() {

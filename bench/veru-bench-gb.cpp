@@ -1,6 +1,8 @@
-// The benchmark scene under Google Benchmark: loading and building it from JSON, and one headless
-// frame of it at the game's frame rate.
+// The benchmark scene under Google Benchmark: loading and building it from JSON beside a bare
+// parse of the same file, and one headless frame of it at the game's frame rate with 300, 3,000 and
+// 30,000 objects (a frame should cost in proportion to what it holds).
 #include <benchmark/benchmark.h>
+#include <simdjson.h>
 
 #include "bench/BenchScene.h"
 #include "engine/Engine.h"
@@ -9,9 +11,10 @@ namespace {
 
 // Parse, build, awake and enable the 300 objects; the teardown of the previous copy is not timed.
 void BM_LoadScene300(benchmark::State& state) {
+    std::string name = bench::WriteScene();
     engine::Engine engine(bench::EngineOptions());
     for (auto _ : state) {
-        engine::Scene* scene = engine.scenes().LoadNow(bench::SceneName);
+        engine::Scene* scene = engine.scenes().LoadNow(name);
         benchmark::DoNotOptimize(scene);
         state.PauseTiming();
         engine.scenes().CreateEmpty("Empty", engine::LoadSceneMode::Single);
@@ -21,16 +24,35 @@ void BM_LoadScene300(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadScene300)->Unit(benchmark::kMicrosecond);
 
-// One frame with every blinker started: 300 routines waiting, 300 tweens, 300 images.
-void BM_Frame300(benchmark::State& state) {
+// The same file read and parsed with simdjson, nothing built: what the load is measured against.
+void BM_ParseScene300(benchmark::State& state) {
+    std::string path = bench::ScenePath(bench::SceneObjects);
+    bench::WriteScene();
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        simdjson::padded_string text;
+        simdjson::dom::element root;
+        if (simdjson::padded_string::load(path).get(text) != simdjson::SUCCESS ||
+            parser.parse(text).get(root) != simdjson::SUCCESS) {
+            state.SkipWithError("the scene file is not valid JSON");
+            return;
+        }
+        benchmark::DoNotOptimize(root);
+    }
+}
+BENCHMARK(BM_ParseScene300)->Unit(benchmark::kMicrosecond);
+
+// One frame with every blinker started: N routines waiting, N tweens, N images.
+void BM_Frame(benchmark::State& state) {
+    std::string name = bench::WriteScene(static_cast<int>(state.range(0)));
     engine::Engine engine(bench::EngineOptions());
     engine.SetTargetFrameRate(bench::FrameRate);
-    engine.scenes().LoadNow(bench::SceneName);
+    engine.scenes().LoadNow(name);
     engine.RunFrame();
     for (auto _ : state) engine.RunFrame();
     if (bench::LoggedErrors(engine) > 0) state.SkipWithError("the scene logged errors");
 }
-BENCHMARK(BM_Frame300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame)->Arg(300)->Arg(3000)->Arg(30000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

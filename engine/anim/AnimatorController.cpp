@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/Engine.h"
+#include "engine/assets/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/LoadContext.h"
 
@@ -369,17 +370,14 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::st
     if (auto it = cache.byName.find(name); it != cache.byName.end()) return it->second;
     std::string relative = "Animations/" + name + ".json";
     std::shared_ptr<const AnimatorController> result;
-    std::ifstream in(Engine::Current().AssetPath(relative), std::ios::binary);
-    if (!in) {
+    JsonFile file = JsonFile::Read(Engine::Current().AssetPath(relative));
+    if (!file.found) {
         Log::Error(relative + ": animator controller not found");
     } else {
-        std::stringstream ss;
-        ss << in.rdbuf();
-        json doc = json::parse(ss.str(), nullptr, false);
-        if (doc.is_discarded()) {
+        if (!file.doc) {
             Log::Error(relative + ": not valid JSON");
         } else {
-            result = FromJson(doc, relative);
+            result = FromJson(*file.doc, relative);
             if (!result) Log::Error(relative + ": the controller is not used, the animator stays still");
         }
     }

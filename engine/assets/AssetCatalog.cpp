@@ -1,14 +1,16 @@
 #include "engine/assets/AssetCatalog.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "engine/Engine.h"
+#include "engine/assets/JsonFile.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -77,18 +79,6 @@ std::optional<float> OggLength(const std::string& bytes) {
     return static_cast<float>(static_cast<double>(granule) / rate);
 }
 
-// The named list of a manifest; none when there is no manifest, logged when it is malformed.
-std::optional<json> ReadManifestList(const AssetCatalog& catalog, const std::string& file, const char* key) {
-    auto text = catalog.ReadAssetFile(file);
-    if (!text) return std::nullopt;
-    json doc = json::parse(*text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains(key) || !doc[key].is_object()) {
-        Log::Error(file + ": expected {\"" + key + "\": {...}}; nothing listed");
-        return std::nullopt;
-    }
-    return doc[key];
-}
-
 }  // namespace
 
 AssetCatalog& AssetCatalog::Current() {
@@ -129,40 +119,104 @@ static std::vector<std::string> ManifestFiles(const std::string& folder) {
     std::vector<std::string> files{folder + "/manifest.json"};
     std::error_code ec;
     std::vector<std::string> parts;
-    for (auto& e : std::filesystem::directory_iterator(Engine::Current().AssetPath(folder + "/manifests"), ec))
-        if (e.path().extension() == ".json") parts.push_back(folder + "/manifests/" + e.path().filename().string());
+    for (auto& e :
+         std::filesystem::directory_iterator(Engine::Current().AssetPath(folder + "/manifests"), ec))
+        if (e.path().extension() == ".json")
+            parts.push_back(folder + "/manifests/" + e.path().filename().string());
     std::sort(parts.begin(), parts.end());
     files.insert(files.end(), parts.begin(), parts.end());
     return files;
 }
 
-void AssetCatalog::LoadManifests() {
-    manifestsLoaded_ = true;
-    for (const auto& spriteFile : ManifestFiles("Sprites")) {
-        auto list = ReadManifestList(*this, spriteFile, "sprites");
+// A manifest file as read; a listing built from the same documents is the same listing.
+struct AssetCatalog::ManifestFile {
+    std::string file;
+    JsonFile read;
+    bool operator==(const ManifestFile& o) const {
+        return file == o.file && read.found == o.read.found && read.doc == o.read.doc;
+    }
+};
+
+// What the manifests list, built once for each state of the manifest files and shared by every
+// engine of the process; each engine logs the listing's errors again.
+struct AssetCatalog::Listing {
+    std::string assetDir;
+    std::vector<ManifestFile> sprites, clips;  // holding the documents keeps the comparison sound
+    std::map<std::string, Vector2> listedSprites;
+    std::map<std::string, float> listedClips;
+    std::vector<std::string> errors;
+};
+
+std::vector<AssetCatalog::ManifestFile> AssetCatalog::ReadManifests(const std::string& folder) {
+    std::vector<ManifestFile> files;
+    for (auto& file : ManifestFiles(folder))
+        files.push_back({file, JsonFile::Read(Engine::Current().AssetPath(file))});
+    return files;
+}
+
+// The named list of a manifest; none when there is no manifest, an error when it is malformed.
+static const nlohmann::json* ManifestList(const std::string& file, const JsonFile& read, const char* key,
+                                          std::vector<std::string>& errors) {
+    if (!read.found) return nullptr;
+    const json* doc = read.doc.get();
+    if (!doc || !doc->is_object() || !doc->contains(key) || !(*doc)[key].is_object()) {
+        errors.push_back(file + ": expected {\"" + key + "\": {...}}; nothing listed");
+        return nullptr;
+    }
+    return &(*doc)[key];
+}
+
+std::shared_ptr<const AssetCatalog::Listing> AssetCatalog::BuildListing(std::vector<ManifestFile> sprites,
+                                                                        std::vector<ManifestFile> clips) {
+    auto listing = std::make_shared<Listing>();
+    listing->assetDir = Engine::Current().AssetPath("");
+    auto& errors = listing->errors;
+    for (const auto& m : sprites) {
+        const json* list = ManifestList(m.file, m.read, "sprites", errors);
         if (!list) continue;
         for (auto it = list->begin(); it != list->end(); ++it) {
             const json& v = it.value();
             bool sized = v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number() &&
                          v[0].get<float>() > 0 && v[1].get<float>() > 0;
             if (!sized)
-                Log::Error(spriteFile + ": /sprites/" + it.key() +
-                           ": expected [width, height]; using 100 x 100");
-            listedSprites_[it.key()] =
+                errors.push_back(m.file + ": /sprites/" + it.key() +
+                                 ": expected [width, height]; using 100 x 100");
+            listing->listedSprites[it.key()] =
                 sized ? Vector2{v[0].get<float>(), v[1].get<float>()} : Vector2{100, 100};
         }
     }
-    for (const auto& clipFile : ManifestFiles("Sounds")) {
-        auto list = ReadManifestList(*this, clipFile, "clips");
+    for (const auto& m : clips) {
+        const json* list = ManifestList(m.file, m.read, "clips", errors);
         if (!list) continue;
         for (auto it = list->begin(); it != list->end(); ++it) {
             const json& v = it.value();
             bool timed = v.is_number() && v.get<float>() > 0;
             if (!timed && !v.is_null())
-                Log::Error(clipFile + ": /clips/" + it.key() + ": expected a length in seconds; using 1");
-            listedClips_[it.key()] = timed ? v.get<float>() : 1.0f;
+                errors.push_back(m.file + ": /clips/" + it.key() + ": expected a length in seconds; using 1");
+            listing->listedClips[it.key()] = timed ? v.get<float>() : 1.0f;
         }
     }
+    listing->sprites = std::move(sprites);
+    listing->clips = std::move(clips);
+    return listing;
+}
+
+void AssetCatalog::LoadManifests() {
+    manifestsLoaded_ = true;
+    static std::mutex mutex;
+    static std::shared_ptr<const Listing> last;
+    auto sprites = ReadManifests("Sprites");
+    auto clips = ReadManifests("Sounds");
+    {
+        std::lock_guard lock(mutex);
+        if (last && last->assetDir == Engine::Current().AssetPath("") && last->sprites == sprites &&
+            last->clips == clips) {
+            listing_ = last;
+        } else {
+            listing_ = last = BuildListing(std::move(sprites), std::move(clips));
+        }
+    }
+    for (const auto& error : listing_->errors) Log::Error(error);
 }
 
 Sprite AssetCatalog::FindSprite(const std::string& address) {
@@ -171,7 +225,7 @@ Sprite AssetCatalog::FindSprite(const std::string& address) {
     Sprite sprite;
     if (CheckAddress(address)) {
         std::string relative = "Sprites/" + address + ".png";
-        auto listed = listedSprites_.find(address);
+        auto listed = listing_->listedSprites.find(address);
         if (auto bytes = ReadAssetFile(relative)) {
             if (auto size = PngSize(*bytes)) {
                 sprite =
@@ -180,7 +234,7 @@ Sprite AssetCatalog::FindSprite(const std::string& address) {
                 Log::Error(relative + ": not a PNG picture");
             }
         }
-        if (!sprite && listed != listedSprites_.end())
+        if (!sprite && listed != listing_->listedSprites.end())
             sprite = Sprite{LastPart(address), address, "", listed->second, true};
         if (!sprite) ReportMissing("Sprite", address);
     }
@@ -193,13 +247,13 @@ AudioClip AssetCatalog::FindClip(const std::string& path) {
     if (!manifestsLoaded_) LoadManifests();
     AudioClip clip;
     if (CheckAddress(path)) {
-        auto listed = listedClips_.find(path);
+        auto listed = listing_->listedClips.find(path);
         for (const char* ending : {".ogg", ".wav"}) {
             std::string relative = path + ending;
             auto bytes = ReadAssetFile(relative);
             if (!bytes) continue;
             auto length = std::string(ending) == ".ogg" ? OggLength(*bytes) : WavLength(*bytes);
-            if (!length && listed != listedClips_.end()) length = listed->second;
+            if (!length && listed != listing_->listedClips.end()) length = listed->second;
             if (!length) {
                 Log::Warning(relative + ": length unreadable; taken as 1 s");
                 length = 1.0f;
@@ -207,7 +261,7 @@ AudioClip AssetCatalog::FindClip(const std::string& path) {
             clip = AudioClip{LastPart(path), path, Engine::Current().AssetPath(relative), *length, false};
             break;
         }
-        if (!clip && listed != listedClips_.end())
+        if (!clip && listed != listing_->listedClips.end())
             clip = AudioClip{LastPart(path), path, "", listed->second, true};
         if (!clip) ReportMissing("Sound", path);
     }

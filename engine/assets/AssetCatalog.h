@@ -1,9 +1,11 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/Sprite.h"
@@ -36,10 +38,14 @@ public:
     void ReportMissing(const std::string& kind, const std::string& address);
 
 private:
+    struct ManifestFile;
+    struct Listing;
+    static std::vector<ManifestFile> ReadManifests(const std::string& folder);
+    static std::shared_ptr<const Listing> BuildListing(std::vector<ManifestFile> sprites,
+                                                       std::vector<ManifestFile> clips);
     void LoadManifests();
     bool manifestsLoaded_ = false;
-    std::map<std::string, Vector2> listedSprites_;
-    std::map<std::string, float> listedClips_;
+    std::shared_ptr<const Listing> listing_;
     std::map<std::string, Sprite> sprites_;
     std::map<std::string, AudioClip> clips_;
     std::set<std::string> reported_;

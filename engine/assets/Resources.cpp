@@ -1,6 +1,8 @@
 #include "engine/assets/Resources.h"
 
+#include "engine/Engine.h"
 #include "engine/assets/AssetCatalog.h"
+#include "engine/assets/JsonFile.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -15,14 +17,22 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
 }
 
 std::optional<nlohmann::json> Resources::LoadJson(const std::string& path) {
-    auto text = LoadText(path);
-    if (!text) return std::nullopt;
-    try {
-        return nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
-        Log::Error(path + ": not valid JSON: " + e.what());
+    auto& catalog = AssetCatalog::Current();
+    if (!catalog.CheckAddress(path)) return std::nullopt;
+    for (const char* ending : {".json", ".txt"}) {
+        JsonFile file = JsonFile::Read(Engine::Current().AssetPath(path + ending));
+        if (!file.found) continue;
+        if (file.doc) return *file.doc;
+        try {
+            // Only for the parser's own account of what is wrong.
+            [[maybe_unused]] auto refused = nlohmann::json::parse(file.text);
+        } catch (const nlohmann::json::parse_error& e) {
+            Log::Error(path + ": not valid JSON: " + e.what());
+        }
         return std::nullopt;
     }
+    catalog.ReportMissing("Resource", path);
+    return std::nullopt;
 }
 
 Sprite Resources::LoadSprite(const std::string& path) {

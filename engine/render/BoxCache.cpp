@@ -55,16 +55,28 @@ SDL_Texture* BoxCache::Make(int width, int height, int radius, int border) {
         float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
         return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - rr;
     };
+    // Rounds half away from zero as lround does: a float plus 0.5 is exact in a double.
+    auto byte = [](float v) { return static_cast<Uint8>(static_cast<double>(v) + 0.5); };
+    // Pixels this far from every edge lie past the corners and the border: plain white, opaque.
+    // Only the rim is worked out pixel by pixel, so a large box costs its outline, not its area.
+    const int rim = std::max(radius, border) + 2;
+    const Uint32 white = SDL_MapRGBA(s->format, 255, 255, 255, 255);
     SDL_LockSurface(s);
     for (int y = 0; y < height; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        bool middleRow = y >= rim && y < height - rim;
         for (int x = 0; x < width; ++x) {
+            if (middleRow && x == rim && width - rim > rim) {
+                std::fill(row + rim, row + width - rim, white);
+                x = width - rim - 1;
+                continue;
+            }
             float px = x + 0.5f, py = y + 0.5f;
             float alpha = std::clamp(0.5f - outside(px, py, 0, r), 0.0f, 1.0f);
             float inside = std::clamp(0.5f - outside(px, py, static_cast<float>(border), inner), 0.0f, 1.0f);
             float shade = BorderShade + (1 - BorderShade) * inside;
-            auto v = static_cast<Uint8>(std::lround(shade * 255));
-            row[x] = SDL_MapRGBA(s->format, v, v, v, static_cast<Uint8>(std::lround(alpha * 255)));
+            Uint8 v = byte(shade * 255);
+            row[x] = SDL_MapRGBA(s->format, v, v, v, byte(alpha * 255));
         }
     }
     SDL_UnlockSurface(s);

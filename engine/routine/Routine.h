@@ -64,6 +64,7 @@ struct RoutineState {
     bool cancelled = false;
     bool running = false;
     std::vector<std::weak_ptr<RoutineState>> waiters;
+    unsigned waitSeq = 0;  // counts the waits; a queue entry of an earlier wait is stale
 };
 
 // A started routine. Awaiting it waits until it has ended.
@@ -110,34 +111,6 @@ struct Until {
     bool await_ready() const { return predicate(); }
     void await_suspend(Routine::Handle h) const;
     void await_resume() const noexcept {}
-};
-
-// Keeps every started routine, resumes them in start order.
-class RoutineScheduler {
-public:
-    ~RoutineScheduler();
-    Coroutine Start(Component& owner, Routine routine);
-    void Stop(const std::shared_ptr<RoutineState>& state);
-    void StopOwnedBy(const Component* owner);
-    // The routine pass of a frame: time, frame and condition waits.
-    void RunFramePass(double now, long long frame);
-    // After each fixed step: fixed-step waits.
-    void RunFixedPass(double now, long long fixedStep);
-    std::size_t Count() const { return routines_.size(); }
-    void StopAll();
-    // The time the running routine stands at (the deadline it woke for), or `now` outside routines.
-    // Tweens and animation states started from a routine count from it, so chains keep in step.
-    double LocalTime(double now) const {
-        return running_ && running_->timeBase < now ? running_->timeBase : now;
-    }
-
-private:
-    void Resume(const std::shared_ptr<RoutineState>& s, double now);
-    void Finish(const std::shared_ptr<RoutineState>& s, double now);
-    void Compact();
-    std::vector<std::shared_ptr<RoutineState>> routines_;
-    unsigned long long nextId_ = 1;
-    RoutineState* running_ = nullptr;
 };
 
 }  // namespace engine

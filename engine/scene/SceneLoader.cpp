@@ -1,10 +1,9 @@
 #include "engine/scene/SceneLoader.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/Engine.h"
+#include "engine/assets/JsonFile.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/Fields.h"
 #include "engine/reflect/Registry.h"
@@ -169,19 +168,15 @@ LoadResult LoadObjectsFromJson(const json& doc, const std::string& fileLabel) {
 LoadResult LoadObjectsFromFile(const std::string& relativePath) {
     LoadResult result;
     auto* engine = Engine::CurrentOrNull();
-    std::string full = engine ? engine->AssetPath(relativePath) : relativePath;
-    std::ifstream in(full, std::ios::binary);
-    if (!in) return result;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    json doc = json::parse(ss.str(), nullptr, false);
-    if (doc.is_discarded()) {
+    JsonFile file = JsonFile::Read(engine ? engine->AssetPath(relativePath) : relativePath);
+    if (!file.found) return result;
+    if (!file.doc) {
         Log::Error(relativePath + ": not valid JSON");
         result.fileFound = true;
         result.errors = 1;
         return result;
     }
-    return LoadObjectsFromJson(doc, relativePath);
+    return LoadObjectsFromJson(*file.doc, relativePath);
 }
 
 }  // namespace engine

@@ -1,8 +1,6 @@
 #include "shell/data/BaseStaticData.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/assets/JsonFile.h"
 #include "engine/core/Log.h"
 
 void ReportTableError(const std::string& txtName, const std::string& reason) {
@@ -11,23 +9,16 @@ void ReportTableError(const std::string& txtName, const std::string& reason) {
 
 bool LoadTableArray(const std::string& txtName, nlohmann::json& array) {
     std::string path = "Data/" + txtName;
-    std::ifstream in(engine::Engine::Current().AssetPath(path + ".json"), std::ios::binary);
-    if (!in) {
+    engine::JsonFile file = engine::JsonFile::Read(engine::Engine::Current().AssetPath(path + ".json"));
+    if (!file.found) {
         ReportTableError(txtName, "no text resource \"" + path + "\"");
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    auto wrapped = nlohmann::json::parse("{ \"Array\": " + text.str() + "}", nullptr, false);
-    if (wrapped.is_discarded()) {
+    if (!file.doc || !file.doc->is_array()) {
         ReportTableError(txtName, "the text is not a JSON array");
         return false;
     }
-    const auto& rows = wrapped["Array"];
-    if (!rows.is_array()) {
-        ReportTableError(txtName, "the text is not a JSON array");
-        return false;
-    }
+    const auto& rows = *file.doc;
     for (const auto& row : rows) {
         if (!row.is_object()) {
             ReportTableError(txtName, "a row is not an object");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,19 @@ public:
     Routine Immediate(int i) {
         co_await Wait(0);
         steps->push_back("late" + std::to_string(i) + "@" + std::to_string(Engine::Current().FrameCount()));
+    }
+    Routine Sleep(std::string tag, double seconds) {
+        co_await Wait(seconds);
+        steps->push_back(tag);
+    }
+    Routine Raise(bool* flag) {
+        co_await NextFrame();
+        *flag = true;
+        steps->push_back("raised");
+    }
+    Routine AwaitFlag(const bool* flag, std::string tag) {
+        co_await Until([flag] { return *flag; });
+        steps->push_back(tag + "@" + std::to_string(Engine::Current().FrameCount()));
     }
     double ended = -1;
 };
@@ -161,4 +175,51 @@ TEST_F(RoutineTest, StartOnInactiveObjectIsRefused) {
     auto c = s->StartCoroutine(s->Chain("a"));
     EXPECT_TRUE(c.Done());
     EXPECT_TRUE(log.empty());
+}
+
+TEST_F(RoutineTest, RoutinesDueInOneFrameResumeInStartOrderNotDeadlineOrder) {
+    // At 45 frames a second, 0.98 s and 1.0 s fall in the same frame: the one started first goes
+    // first, although the other's deadline is earlier.
+    auto* s = Make("a");
+    s->StartCoroutine(s->Sleep("late-deadline", 1.0));
+    s->StartCoroutine(s->Sleep("early-deadline", 0.98));
+    s->StartCoroutine(s->Sleep("next-frame", 1.0 + 1.0 / 45));
+    engine.RunFor(1.0);
+    EXPECT_EQ(log, (std::vector<std::string>{"late-deadline", "early-deadline"}));
+    engine.RunFrame();
+    EXPECT_EQ(log.back(), "next-frame");
+}
+
+TEST_F(RoutineTest, AConditionMetEarlierInThePassWakesOnlyTheRoutinesStartedLater) {
+    // The pass looks at routines in start order: a condition made true by an earlier routine
+    // wakes a later one in the same frame, an earlier one in the next.
+    bool flag = false;
+    auto* s = Make("a");
+    s->StartCoroutine(s->AwaitFlag(&flag, "before"));
+    s->StartCoroutine(s->Raise(&flag));
+    s->StartCoroutine(s->AwaitFlag(&flag, "after"));
+    engine.RunFrame();
+    long long frame = engine.FrameCount();
+    EXPECT_EQ(log, (std::vector<std::string>{"raised", "after@" + std::to_string(frame)}));
+    engine.RunFrame();
+    EXPECT_EQ(log.back(), "before@" + std::to_string(frame + 1));
+}
+
+TEST_F(RoutineTest, HidingOneOwnerStopsItsRoutinesOnlyAmongMany) {
+    std::vector<Sequencer*> owners;
+    for (int i = 0; i < 200; ++i) {
+        owners.push_back(Make("o" + std::to_string(i)));
+        owners.back()->StartCoroutine(owners.back()->Sleep("o" + std::to_string(i), 1.0));
+        owners.back()->StartCoroutine(owners.back()->Sleep("o" + std::to_string(i), 2.0));
+    }
+    EXPECT_EQ(engine.routines().Count(), 400u);
+    owners[7]->gameObject().SetActive(false);
+    Destroy(&owners[8]->gameObject());
+    engine.RunFor(1.0);
+    EXPECT_EQ(engine.routines().Count(), 198u);
+    EXPECT_EQ(log.size(), 198u);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "o7") + std::count(log.begin(), log.end(), "o8"), 0);
+    engine.RunFor(1.0);
+    EXPECT_EQ(engine.routines().Count(), 0u);
+    EXPECT_EQ(log.size(), 396u);
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+
+namespace engine {
+
+// A JSON file read through the process-wide cache. Scenes, templates, tables, manifests and
+// animator controllers do not change during a run, and every engine of a scenario suite reads the
+// same ones, so each file is parsed once per process. The file is still read each time: a text
+// that differs from the cached one (tests write their asset folders as they go) is parsed afresh.
+struct JsonFile {
+    bool found = false;                         // the file could be read
+    std::shared_ptr<const nlohmann::json> doc;  // null when the text is not valid JSON
+    std::string text;                           // the text of an invalid file, for the caller's report
+
+    // The file at `fullPath`, parsed.
+    static JsonFile Read(const std::string& fullPath);
+    // Parsed documents held by the cache, for the benchmarks.
+    static std::size_t CachedCount();
+};
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/assets/JsonFile.h"
+#include "engine/scene/Templates.h"
+#include "tests/TempFolder.h"
+
+using namespace engine;
+
+namespace {
+
+// What the engine's JSON library makes of the same text: the cached document must match it.
+nlohmann::json LibraryParse(const std::string& text) {
+    return nlohmann::json::parse(text, nullptr, false);
+}
+
+}  // namespace
+
+TEST(JsonFileTest, ReadsAsTheJsonLibraryDoesIncludingWhatTheFastParserRefuses) {
+    TempFolder folder;
+    const std::string texts[] = {
+        R"({"b": [1, -2, 3.5, 1e2, 18446744073709551615, -9223372036854775808], "a": {"x": null, "y": true}})",
+        R"({"k": 1, "k": 2})",       // the last of a repeated key
+        "\xEF\xBB\xBF{\"bom\": 1}",  // a byte-order mark
+        R"({"huge": 1e999, "long": 123456789012345678901234567890})",
+        R"(["\u00e9\u0000", "", -0, 0.1])",
+    };
+    for (const auto& text : texts) {
+        folder.Write("f.json", text);
+        JsonFile file = JsonFile::Read(folder / "f.json");
+        nlohmann::json want = LibraryParse(text);
+        ASSERT_TRUE(file.found);
+        if (want.is_discarded()) {
+            EXPECT_EQ(file.doc, nullptr) << text;
+            continue;
+        }
+        ASSERT_NE(file.doc, nullptr) << text;
+        EXPECT_EQ(*file.doc, want) << text;
+        EXPECT_EQ(file.doc->dump(), want.dump()) << text;  // also the kinds of the numbers
+    }
+}
+
+TEST(JsonFileTest, ParsesOnceAndAgainOnlyWhenTheTextChanged) {
+    TempFolder folder;
+    folder.Write("t.json", R"({"v": 1})");
+    auto first = JsonFile::Read(folder / "t.json");
+    auto second = JsonFile::Read(folder / "t.json");
+    ASSERT_NE(first.doc, nullptr);
+    EXPECT_EQ(first.doc, second.doc);  // the same parsed document
+
+    // Rewritten at once with text of the same length: still seen.
+    folder.Write("t.json", R"({"v": 2})");
+    auto rewritten = JsonFile::Read(folder / "t.json");
+    ASSERT_NE(rewritten.doc, nullptr);
+    EXPECT_EQ((*rewritten.doc)["v"], 2);
+
+    folder.Write("t.json", R"({"v": )");
+    auto broken = JsonFile::Read(folder / "t.json");
+    EXPECT_TRUE(broken.found);
+    EXPECT_EQ(broken.doc, nullptr);
+    EXPECT_EQ(broken.text, R"({"v": )");  // for the caller's report
+
+    EXPECT_FALSE(JsonFile::Read(folder / "missing.json").found);
+}
+
+TEST(JsonFileTest, EachEngineBuildsItsOwnTemplateAndLogsItsOwnErrors) {
+    TempFolder folder;
+    folder.Write("Prefabs/Odd.json", R"({"object": {"name": "Odd", "colour": 1}})");
+    for (int run = 0; run < 2; ++run) {
+        EngineOptions options = TempFolder::Options(folder.Path());
+        options.assetDir = folder.Path();
+        Engine engine(options);
+        const GameObject* odd = LoadTemplate("Prefabs/Odd");
+        ASSERT_NE(odd, nullptr);
+        int errors = 0;
+        for (auto& line : engine.trace().Lines())
+            if (line.kind == "log" &&
+                line.details.find("Prefabs/Odd.json: /object/colour") != std::string::npos)
+                ++errors;
+        EXPECT_EQ(errors, 1) << "run " << run;
+    }
+}
