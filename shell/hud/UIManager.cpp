@@ -15,6 +15,7 @@
 #include "shell/data/ItemStaticData.h"
 #include "shell/data/LanguageStaticData.h"
 #include "shell/data/PlayerData.h"
+#include "shell/data/StageStaticData.h"
 #include "shell/hud/HintManager.h"
 #include "shell/hud/ItemManager.h"
 #include "shell/hud/TutorialOverlay.h"
@@ -138,12 +139,17 @@ void UIManager::Start() {
         GlobalEventHandle::OnConsumeCoin().Subscribe([this](int value) { OnConsumeCoin(value); });
     adLoadedSub_ =
         GlobalEventHandle::OnAdLoaded().Subscribe([this](bool loaded) { RefreshAdBtnStatus(loaded); });
+    sceneReplacedSub_ = engine::Engine::Current().scenes().SceneReplaced().Subscribe(
+        [this](const std::string& leaving, const std::string& arriving) {
+            OnSceneReplaced(leaving, arriving);
+        });
 }
 
 void UIManager::OnDestroy() {
     addCoinSub_.Reset();
     consumeCoinSub_.Reset();
     adLoadedSub_.Reset();
+    sceneReplacedSub_.Reset();
 }
 
 // The preferences reach the disk only here: when the app goes to the background, comes back, or quits.
@@ -156,6 +162,39 @@ void UIManager::OnApplicationQuit() {
 }
 
 // ---- panels and input ----
+
+namespace {
+
+// The row of an end stage played as the scene of that name ("Stage31"); none for other scenes.
+const Stage* EndStageOfScene(const std::string& sceneName) {
+    constexpr std::string_view prefix = "Stage";
+    if (!sceneName.starts_with(prefix)) return nullptr;
+    auto sceneID = ParseWholeNumber(sceneName.substr(prefix.size()));
+    if (!sceneID) return nullptr;
+    const Stage* row = StageStaticData::Instance().GetStageBySceneID(*sceneID);
+    return row && row->IsEndStage ? row : nullptr;
+}
+
+}  // namespace
+
+// The HUD outlives every scene, but the sequences that raised its blocker, item dialog, tutorial
+// overlay or view scroll end with their scene: left up, they would cover the next screen for ever
+// (a back key in the frame in which a stage's intro raises the blocker). Only the next scene of a
+// chained episode keeps the blocker, which its own intro lowers.
+void UIManager::OnSceneReplaced(const std::string& leaving, const std::string& arriving) {
+    const Stage* from = EndStageOfScene(leaving);
+    const Stage* to = EndStageOfScene(arriving);
+    bool episodeGoesOn = from && to && from->StageID == to->StageID;
+    if (!episodeGoesOn) ShowBlockPanel(false);
+    if (isOpeningItemDialog_ || (panel_item && panel_item->activeSelf())) {
+        ShowItemPanel(false);
+        if (img_item) img_item->sprite.clear();
+    }
+    if (IsOpeningTutorialPanel()) TapCloseTutorial();
+    rightBtnTapped_ = false;
+    leftBtnTapped_ = false;
+    moveValue = 0;
+}
 
 void UIManager::ShowBlockPanel(bool show) {
     SetActive(panel_block, show);

@@ -143,6 +143,8 @@ public:
 
 private:
     bool IsInstance() const { return Instance() == this; }
+    // Lowers what the scene that left had raised over the screen; see the source.
+    void OnSceneReplaced(const std::string& leaving, const std::string& arriving);
     void ShowCoins(int value);
     // The out number (1 to 3) whose picture the bound stage lists at that address; 0 when none.
     int OutTypeOf(const std::string& outSprite) const;
@@ -155,4 +157,5 @@ private:
     engine::Subscription addCoinSub_;
     engine::Subscription consumeCoinSub_;
     engine::Subscription adLoadedSub_;
+    engine::Subscription sceneReplacedSub_;
 };
