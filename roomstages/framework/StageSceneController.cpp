@@ -412,10 +412,10 @@ void StageSceneController::StageClear() {
         PreferencesManager::SetStageClear(stageId);
         player.SetStageRank(stageId);
     } else if (PlayerData::IsRankLevel()) {
-        player.SetStageRank(player.StageRank + 1);
+        player.SetStageRank(player.NextStageRank());
     }
     if (PreferencesManager::GetUnlockStage() < stageId + 1) PreferencesManager::SetUnlockStage(stageId + 1);
-    AnalysisManager::Instance().FinishLevel(PlayerData::IsRankLevel() ? player.StageRank + 1 : stageId);
+    AnalysisManager::Instance().FinishLevel(PlayerData::IsRankLevel() ? player.NextStageRank() : stageId);
 }
 
 void StageSceneController::ShowGameOverDialog() {

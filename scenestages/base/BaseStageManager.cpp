@@ -54,7 +54,7 @@ bool BaseStageManager::Swipe(int, std::string) {
 }
 
 std::string BaseStageManager::AnalyticsLevel() const {
-    if (PlayerData::IsRankLevel()) return std::to_string(PlayerData::Instance().StageRank + 1);
+    if (PlayerData::IsRankLevel()) return std::to_string(PlayerData::Instance().NextStageRank());
     return std::to_string(curStage ? curStage->StageID : 0);
 }
 
@@ -174,7 +174,7 @@ void BaseStageManager::StageClear() {
         PreferencesManager::SetStageClear(stageID);
         player.SetStageRank(stageID);
     } else if (PlayerData::IsRankLevel()) {
-        player.SetStageRank(player.StageRank + 1);
+        player.SetStageRank(player.NextStageRank());
     }
     if (PreferencesManager::GetUnlockStage() < stageID + 1) PreferencesManager::SetUnlockStage(stageID + 1);
     AdManager::Instance()->ShowInterstitial();

@@ -12,6 +12,6 @@ void EpisodeClear::Record(int stageID) {
         if (PreferencesManager::GetUnlockStage() < stageID + 1)
             PreferencesManager::SetUnlockStage(stageID + 1);
     } else if (PlayerData::IsRankLevel()) {
-        player.SetStageRank(player.StageRank + 1);
+        player.SetStageRank(player.NextStageRank());
     }
 }

@@ -61,15 +61,20 @@ void PlayerData::ResetSign() {
 }
 
 void PlayerData::AddCoin(int value, bool playAnim) {
-    coin_ += value;
+    coin_ = MathUtils::SaturatingAdd(coin_, value);
     PreferencesManager::SetCoinValue(coin_);
     GlobalEventHandle::OnAddCoin().Raise(coin_, playAnim);
 }
 
 void PlayerData::ConsumeCoin(int value) {
-    coin_ -= value;
+    coin_ = MathUtils::SaturatingAdd(
+        coin_, value == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -value);
     PreferencesManager::SetCoinValue(coin_);
     GlobalEventHandle::OnConsumeCoin().Raise(coin_);
+}
+
+int PlayerData::NextStageRank() const {
+    return MathUtils::SaturatingAdd(StageRank, 1);
 }
 
 void PlayerData::SetStageRank(int level) {

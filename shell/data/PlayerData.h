@@ -16,6 +16,8 @@ public:
     void ConsumeCoin(int value);
     bool IsEnoughCoin(int value) const { return coin_ >= value; }
     void SetStageRank(int level);
+    // The rank one above the current one, held at the largest int.
+    int NextStageRank() const;
     void SetSign();
 
     const std::string& CurrentLanguage() const { return currentLanguage_; }

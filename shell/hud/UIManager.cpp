@@ -4,6 +4,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/ClassBuilder.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferencesStore.h"
 #include "engine/testing/Automation.h"
 #include "engine/tween/Tween.h"
@@ -18,6 +19,7 @@
 #include "shell/data/StageStaticData.h"
 #include "shell/hud/HintManager.h"
 #include "shell/hud/ItemManager.h"
+#include "shell/hud/ToastManager.h"
 #include "shell/hud/TutorialOverlay.h"
 #include "shell/services/AdManager.h"
 #include "shell/services/BackController.h"
@@ -278,6 +280,14 @@ void UIManager::TapRightBtn() {
 void UIManager::TapLeftBtn() {
     leftBtnTapped_ = true;
     GlobalEventHandle::OnClickLeftBtn().Raise();
+}
+
+// What the player must know about their progress (it cannot be saved, a save failed) is told as a
+// toast, once a scene with a toast host is up to show it.
+void UIManager::Update() {
+    if (!IsInstance() || !ToastManager::Instance()) return;
+    for (const std::string& notice : engine::Engine::Current().Global<engine::DataFolder>().TakeNotices())
+        ToastManager::ShowMsg(notice);
 }
 
 // A scroll is 10 fixed steps; the flags stay up until the step after the last move, which is what

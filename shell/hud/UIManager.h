@@ -136,6 +136,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void FixedUpdate() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
