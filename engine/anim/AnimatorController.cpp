@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/Engine.h"
+#include "engine/assets/AssetCatalog.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/LoadContext.h"
 
@@ -369,8 +370,12 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::st
     if (auto it = cache.byName.find(name); it != cache.byName.end()) return it->second;
     std::string relative = "Animations/" + name + ".json";
     std::shared_ptr<const AnimatorController> result;
-    std::ifstream in(Engine::Current().AssetPath(relative), std::ios::binary);
-    if (!in) {
+    // The name comes from data: one that climbs out of the asset folder is refused (and logged).
+    bool allowed = AssetCatalog::Current().CheckAddress(relative);
+    std::ifstream in;
+    if (allowed) in.open(Engine::Current().AssetPath(relative), std::ios::binary);
+    if (!allowed) {
+    } else if (!in) {
         Log::Error(relative + ": animator controller not found");
     } else {
         std::stringstream ss;

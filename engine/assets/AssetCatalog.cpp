@@ -1,8 +1,8 @@
 #include "engine/assets/AssetCatalog.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -96,6 +96,7 @@ AssetCatalog& AssetCatalog::Current() {
 }
 
 std::optional<std::string> AssetCatalog::ReadAssetFile(const std::string& relative) const {
+    if (!CheckAddress(relative)) return std::nullopt;
     std::ifstream in(Engine::Current().AssetPath(relative), std::ios::binary);
     if (!in) return std::nullopt;
     std::stringstream ss;
@@ -104,7 +105,7 @@ std::optional<std::string> AssetCatalog::ReadAssetFile(const std::string& relati
     return ss.str();
 }
 
-bool AssetCatalog::CheckAddress(const std::string& address) {
+bool AssetCatalog::CheckAddress(const std::string& address) const {
     bool ok = !address.empty() && address.front() != '/' && address.find('\\') == std::string::npos &&
               address.find('\0') == std::string::npos;
     for (std::size_t start = 0; ok && start <= address.size();) {
@@ -129,8 +130,10 @@ static std::vector<std::string> ManifestFiles(const std::string& folder) {
     std::vector<std::string> files{folder + "/manifest.json"};
     std::error_code ec;
     std::vector<std::string> parts;
-    for (auto& e : std::filesystem::directory_iterator(Engine::Current().AssetPath(folder + "/manifests"), ec))
-        if (e.path().extension() == ".json") parts.push_back(folder + "/manifests/" + e.path().filename().string());
+    for (auto& e :
+         std::filesystem::directory_iterator(Engine::Current().AssetPath(folder + "/manifests"), ec))
+        if (e.path().extension() == ".json")
+            parts.push_back(folder + "/manifests/" + e.path().filename().string());
     std::sort(parts.begin(), parts.end());
     files.insert(files.end(), parts.begin(), parts.end());
     return files;

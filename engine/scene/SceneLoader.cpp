@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/Engine.h"
+#include "engine/assets/AssetCatalog.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/Fields.h"
 #include "engine/reflect/Registry.h"
@@ -169,6 +170,11 @@ LoadResult LoadObjectsFromJson(const json& doc, const std::string& fileLabel) {
 LoadResult LoadObjectsFromFile(const std::string& relativePath) {
     LoadResult result;
     auto* engine = Engine::CurrentOrNull();
+    // Scene and template names come from data: a name that climbs out of the asset folder is refused.
+    if (engine && !AssetCatalog::Current().CheckAddress(relativePath)) {
+        result.errors = 1;
+        return result;
+    }
     std::string full = engine ? engine->AssetPath(relativePath) : relativePath;
     std::ifstream in(full, std::ios::binary);
     if (!in) return result;

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/assets/AssetCatalog.h"
 #include "engine/core/Log.h"
 
 void ReportTableError(const std::string& txtName, const std::string& reason) {
@@ -11,6 +12,11 @@ void ReportTableError(const std::string& txtName, const std::string& reason) {
 
 bool LoadTableArray(const std::string& txtName, nlohmann::json& array) {
     std::string path = "Data/" + txtName;
+    // Table names may come from data: one that climbs out of the asset folder is refused.
+    if (!engine::AssetCatalog::Current().CheckAddress(path + ".json")) {
+        ReportTableError(txtName, "\"" + path + "\" is not a path inside the assets");
+        return false;
+    }
     std::ifstream in(engine::Engine::Current().AssetPath(path + ".json"), std::ios::binary);
     if (!in) {
         ReportTableError(txtName, "no text resource \"" + path + "\"");
