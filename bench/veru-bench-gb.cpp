@@ -1,9 +1,12 @@
 // The benchmark scene under Google Benchmark: loading and building it from JSON, and one headless
-// frame of it at the game's frame rate.
+// frame of it at the game's frame rate; and reading a save file of many keys.
 #include <benchmark/benchmark.h>
+
+#include <string>
 
 #include "bench/BenchScene.h"
 #include "engine/Engine.h"
+#include "engine/storage/SaveFile.h"
 
 namespace {
 
@@ -31,6 +34,20 @@ void BM_Frame300(benchmark::State& state) {
     if (bench::LoggedErrors(engine) > 0) state.SkipWithError("the scene logged errors");
 }
 BENCHMARK(BM_Frame300)->Unit(benchmark::kMicrosecond);
+
+// A save file of 100,000 keys read into the store: linear in its size, well under a second.
+void BM_ReadSaveFile100k(benchmark::State& state) {
+    std::string text = R"({"version":1,"values":{)";
+    for (int i = 0; i < 100000; ++i)
+        text += (i ? ",\"K" : "\"K") + std::to_string(i) + "\":" + std::to_string(i);
+    text += "}}\n";
+    for (auto _ : state) {
+        auto values = engine::SaveFile::Parse(text, nullptr);
+        if (!values || values->size() != 100000) state.SkipWithError("the file did not read whole");
+        benchmark::DoNotOptimize(values);
+    }
+}
+BENCHMARK(BM_ReadSaveFile100k)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
