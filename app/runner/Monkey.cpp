@@ -104,7 +104,10 @@ private:
             stageId_ = stageId;
             EnterStage(index);
             for (long long i = 0; i < options_.actions; ++i, ++index) {
-                if (engine_->QuitRequested() && !Restart()) return false;
+                if (engine_->QuitRequested()) {
+                    if (!Restart()) return false;
+                    leftStage_ = true;  // the game starts at its title again
+                }
                 if (leftStage_ || (endedAt_ >= 0 && Simulated() - endedAt_ >= AfterEndingSeconds))
                     EnterStage(index);
                 Act(index);
@@ -139,7 +142,7 @@ private:
         engine_ = std::make_unique<Engine>(eo);
         services::KeepRepliesInStep();
         engine_->AddFrameHook(engine::FramePhase::Input, [this] { watchdog_.Beat(); });
-        Note(result_.restarts == 0 || !tally_ ? "boot" : "boot again after the game quit");
+        Note(quitBefore_ ? "boot again after the game quit" : "boot");
         services::Boot(serverUrl_);
         engine_->RunFrame();
         ResetSoftLockWatch();
@@ -151,6 +154,7 @@ private:
         simulatedBefore_ += engine_->Time();
         engine_.reset();
         if (quit) ++result_.restarts;
+        quitBefore_ = quit;
         return Start();
     }
 
@@ -438,6 +442,7 @@ private:
     std::shared_ptr<services::RankServer> server_;
     std::string serverUrl_;
     double simulatedBefore_ = 0;
+    bool quitBefore_ = false;  // the current start follows a quit of the game
     StageTally* tally_ = nullptr;
     int stageId_ = 0;         // the stage being played; 0 in free play
     double endedAt_ = -1;     // when the stage's ending showed; -1 while none has
