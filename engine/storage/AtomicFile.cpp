@@ -221,6 +221,9 @@ void AtomicFile::SetAside(const std::string& why) {
 LoadResult AtomicFile::Load(const Acceptor& accept) {
     LoadResult result;
     DataFolder& dataFolder = Engine::Current().Global<DataFolder>();
+    // The folder is taken (or found unusable, and the player told) as the first store loads, so
+    // that a second copy of the game says so at its start rather than at its first save.
+    dataFolder.Writable();
     auto keep = [&](const std::string& which, const std::string& why) {
         Log::Error(label_ + ": cannot read " + which + ": " + why +
                    "; it is kept as it is and nothing is saved over it in this run");

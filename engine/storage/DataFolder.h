@@ -31,12 +31,10 @@ public:
 
     // The texts the player sees.
     static constexpr const char* ReadOnlyNotice = "Progress cannot be saved: the data folder is read-only.";
-    static constexpr const char* InUseNotice =
-        "Progress cannot be saved: another copy of the game is using the data folder.";
+    static constexpr const char* InUseNotice = "Progress cannot be saved: the game is open twice.";
     static constexpr const char* UnreadableNotice =
-        "Progress cannot be saved this time: a saved file could not be read and is kept as it is.";
-    static constexpr const char* SaveFailedNotice =
-        "Progress could not be saved; the game will try again at the next save.";
+        "Progress cannot be saved: a saved file could not be read.";
+    static constexpr const char* SaveFailedNotice = "Progress could not be saved; it is tried again later.";
 
 private:
     bool settled_ = false;
