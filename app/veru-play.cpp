@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,42 @@ namespace {
 void Usage() {
     std::fprintf(stderr,
                  "usage: veru-play [--assets DIR] [--overlay DIR] [--trace FILE] [--verbose] FILE_OR_FOLDER...\n"
-                 "       veru-play --monkey N [--seed S] [--assets DIR] [--verbose]\n"
+                 "       veru-play --monkey N [--seed S] [--stages all|FIRST-LAST|ID,ID...] [--soft-lock S]\n"
+                 "                 [--assets DIR] [--verbose]\n"
                  "Plays each scenario file (folders: every *.scenario below them, in name order),\n"
-                 "or N random player actions from a fresh profile at the title.\n"
+                 "or N random player actions from a fresh profile at the title; with --stages, N\n"
+                 "actions aimed at what takes taps and drops in each of those stages in turn.\n"
+                 "A soft lock of S simulated seconds (default 120) fails the soak.\n"
                  "--overlay DIR: test data (scenes, templates) looked in before the assets.\n");
+}
+
+// "all" (1 to 84), "FIRST-LAST" or "ID,ID,..."; none when the text is none of these.
+std::optional<std::vector<int>> ParseStages(const std::string& text) {
+    std::vector<int> ids;
+    auto range = [&ids](int first, int last) {
+        for (int id = first; id <= last; ++id) ids.push_back(id);
+    };
+    if (text == "all") {
+        range(1, 84);
+        return ids;
+    }
+    if (auto dash = text.find('-'); dash != std::string::npos) {
+        int first = std::atoi(text.substr(0, dash).c_str()), last = std::atoi(text.substr(dash + 1).c_str());
+        if (first < 1 || last < first) return std::nullopt;
+        range(first, last);
+        return ids;
+    }
+    std::size_t at = 0;
+    while (at <= text.size()) {
+        std::size_t comma = text.find(',', at);
+        std::string part = text.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+        int id = std::atoi(part.c_str());
+        if (id < 1 || std::to_string(id) != part) return std::nullopt;
+        ids.push_back(id);
+        if (comma == std::string::npos) break;
+        at = comma + 1;
+    }
+    return ids;
 }
 
 std::vector<std::string> Collect(const std::vector<std::string>& args) {
@@ -60,6 +93,15 @@ int main(int argc, char** argv) {
             monkey.actions = std::atoll(argv[++i]);
         } else if (a == "--seed" && i + 1 < argc) {
             monkey.seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+        } else if (a == "--stages" && i + 1 < argc) {
+            auto stages = ParseStages(argv[++i]);
+            if (!stages) {
+                Usage();
+                return 2;
+            }
+            monkey.stages = std::move(*stages);
+        } else if (a == "--soft-lock" && i + 1 < argc) {
+            monkey.softLockSeconds = std::atof(argv[++i]);
         } else if (a == "--verbose") {
             options.echoLog = true;
         } else if (a == "--help" || a == "-h") {

@@ -1,11 +1,15 @@
 // The benchmark scene under Google Benchmark: loading and building it from JSON beside a bare
 // parse of the same file, and one headless frame of it at the game's frame rate with 300, 3,000 and
-// 30,000 objects (a frame should cost in proportion to what it holds).
+// 30,000 objects (a frame should cost in proportion to what it holds); and reading a save file of
+// many keys.
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
+#include <string>
+
 #include "bench/BenchScene.h"
 #include "engine/Engine.h"
+#include "engine/storage/SaveFile.h"
 
 namespace {
 
@@ -53,6 +57,20 @@ void BM_Frame(benchmark::State& state) {
     if (bench::LoggedErrors(engine) > 0) state.SkipWithError("the scene logged errors");
 }
 BENCHMARK(BM_Frame)->Arg(300)->Arg(3000)->Arg(30000)->Unit(benchmark::kMicrosecond);
+
+// A save file of 100,000 keys read into the store: linear in its size, well under a second.
+void BM_ReadSaveFile100k(benchmark::State& state) {
+    std::string text = R"({"version":1,"values":{)";
+    for (int i = 0; i < 100000; ++i)
+        text += (i ? ",\"K" : "\"K") + std::to_string(i) + "\":" + std::to_string(i);
+    text += "}}\n";
+    for (auto _ : state) {
+        auto values = engine::SaveFile::Parse(text, nullptr);
+        if (!values || values->size() != 100000) state.SkipWithError("the file did not read whole");
+        benchmark::DoNotOptimize(values);
+    }
+}
+BENCHMARK(BM_ReadSaveFile100k)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

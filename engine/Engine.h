@@ -30,6 +30,8 @@ struct EngineOptions {
     std::uint32_t seed = 1;
     DateTime wallClockStart = DateTime::FromCivil(2026, 1, 5, 10, 0);
     bool echoLog = true;
+    // A preferences or save file larger than this is refused when read, as no real one comes near.
+    std::size_t maxStoreFileBytes = 8u << 20;
 };
 
 // All process-wide state of one run of the game: scenes, clock, random generator, trace, the

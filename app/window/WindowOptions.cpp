@@ -143,6 +143,13 @@ std::string WindowOptions::ResolveDataDir() const {
     }
     std::string reason = "no folder for the user's data is known";
     if (!dir.empty() && Writable(dir, reason)) return dir;
+    // A folder that is there but takes no writes still holds the player's progress: it is played
+    // from as it is, and the game says on screen that nothing can be saved.
+    if (!dir.empty() && IsDir(dir)) {
+        std::fprintf(stderr, "veru: the data folder %s %s; progress is loaded but not saved\n", dir.c_str(),
+                     reason.c_str());
+        return dir;
+    }
 
     std::string pattern = (fs::temp_directory_path() / "veru-data-XXXXXX").string();
     std::string fallback = mkdtemp(pattern.data()) ? pattern : fs::temp_directory_path().string();

@@ -9,6 +9,7 @@
 
 #include "engine/Engine.h"
 #include "engine/assets/JsonFile.h"
+#include "engine/assets/AssetCatalog.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/LoadContext.h"
 
@@ -370,8 +371,12 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::st
     if (auto it = cache.byName.find(name); it != cache.byName.end()) return it->second;
     std::string relative = "Animations/" + name + ".json";
     std::shared_ptr<const AnimatorController> result;
-    JsonFile file = JsonFile::Read(Engine::Current().AssetPath(relative));
-    if (!file.found) {
+    // The name comes from data: one that climbs out of the asset folder is refused (and logged).
+    bool allowed = AssetCatalog::Current().CheckAddress(relative);
+    JsonFile file;
+    if (allowed) file = JsonFile::Read(Engine::Current().AssetPath(relative));
+    if (!allowed) {
+    } else if (!file.found) {
         Log::Error(relative + ": animator controller not found");
     } else {
         if (!file.doc) {

@@ -86,6 +86,7 @@ AssetCatalog& AssetCatalog::Current() {
 }
 
 std::optional<std::string> AssetCatalog::ReadAssetFile(const std::string& relative) const {
+    if (!CheckAddress(relative)) return std::nullopt;
     std::ifstream in(Engine::Current().AssetPath(relative), std::ios::binary);
     if (!in) return std::nullopt;
     std::stringstream ss;
@@ -94,7 +95,7 @@ std::optional<std::string> AssetCatalog::ReadAssetFile(const std::string& relati
     return ss.str();
 }
 
-bool AssetCatalog::CheckAddress(const std::string& address) {
+bool AssetCatalog::CheckAddress(const std::string& address) const {
     bool ok = !address.empty() && address.front() != '/' && address.find('\\') == std::string::npos &&
               address.find('\0') == std::string::npos;
     for (std::size_t start = 0; ok && start <= address.size();) {

@@ -33,7 +33,7 @@ public:
     // Whole file as bytes from "assets/<relative>"; none when it cannot be read.
     std::optional<std::string> ReadAssetFile(const std::string& relative) const;
     // Addresses are relative paths: no leading "/", no "\", no empty, "." or ".." part. Logs once.
-    bool CheckAddress(const std::string& address);
+    bool CheckAddress(const std::string& address) const;
     // Logs "<kind> "<address>" not found" the first time only.
     void ReportMissing(const std::string& kind, const std::string& address);
 
@@ -48,7 +48,7 @@ private:
     std::shared_ptr<const Listing> listing_;
     std::map<std::string, Sprite> sprites_;
     std::map<std::string, AudioClip> clips_;
-    std::set<std::string> reported_;
+    mutable std::set<std::string> reported_;  // logging once is no change of what the catalog holds
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/assets/JsonFile.h"
+#include "engine/assets/AssetCatalog.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/Fields.h"
 #include "engine/reflect/Registry.h"
@@ -168,6 +169,11 @@ LoadResult LoadObjectsFromJson(const json& doc, const std::string& fileLabel) {
 LoadResult LoadObjectsFromFile(const std::string& relativePath) {
     LoadResult result;
     auto* engine = Engine::CurrentOrNull();
+    // Scene and template names come from data: a name that climbs out of the asset folder is refused.
+    if (engine && !AssetCatalog::Current().CheckAddress(relativePath)) {
+        result.errors = 1;
+        return result;
+    }
     JsonFile file = JsonFile::Read(engine ? engine->AssetPath(relativePath) : relativePath);
     if (!file.found) return result;
     if (!file.doc) {

@@ -62,7 +62,9 @@ void SceneManager::ApplyPending() {
     for (auto& r : requests) {
         if (!listed(r.scene)) continue;
         if (r.kind == Request::Load) {
+            std::string leaving;
             if (r.mode == LoadSceneMode::Single) {
+                leaving = ActiveSceneName();
                 std::vector<Scene*> old;
                 for (auto& s : scenes_)
                     if (!s->persistent_ && s->loaded_ && s.get() != r.scene) old.push_back(s.get());
@@ -71,6 +73,7 @@ void SceneManager::ApplyPending() {
             }
             Engine::Current().trace().Add(
                 "scene", "load " + r.name + (r.mode == LoadSceneMode::Single ? " single" : " additive"));
+            if (r.mode == LoadSceneMode::Single) sceneReplaced_.Raise(leaving, r.name);
             Populate(*r.scene);
         } else {
             Engine::Current().trace().Add("scene", "unload " + r.name);

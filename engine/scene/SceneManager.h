@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -33,6 +34,10 @@ public:
     // Builds an empty scene at once (tests).
     Scene* CreateEmpty(const std::string& name, LoadSceneMode mode = LoadSceneMode::Additive);
     bool HasPending() const { return !requests_.empty(); }
+    // Raised when a single load has removed the scenes before it and before the new one is built,
+    // with the name of the active scene that left (empty when none) and of the one arriving.
+    // What survives scene loads clears here what belonged to the scene that left.
+    Event<const std::string&, const std::string&>& SceneReplaced() { return sceneReplaced_; }
 
     // Engine side: applies the pending requests in order.
     void ApplyPending();
@@ -50,6 +55,7 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::vector<Request> requests_;
     Scene* active_ = nullptr;
+    Event<const std::string&, const std::string&> sceneReplaced_;
 };
 
 }  // namespace engine

@@ -10,7 +10,10 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/FileCalls.h"
 
 namespace engine {
 
@@ -53,35 +56,75 @@ bool PathExists(const std::string& path) {
     return ::lstat(path.c_str(), &st) == 0;
 }
 
+// The path itself (not what a link there points to) is a regular file.
+bool IsRegularFile(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 }  // namespace
 
 AtomicFile::AtomicFile(std::string path, std::string label)
     : path_(std::move(path)), label_(std::move(label)) {}
 
-FileRead AtomicFile::ReadPath(const std::string& path) {
+FileRead AtomicFile::ReadPath(const std::string& path) const {
     FileRead result;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    auto unreadable = [&result](std::string why) {
+        result.status = FileStatus::Unreadable;
+        result.reason = std::move(why);
+        result.bytes.clear();
+        return result;
+    };
+    Engine& engine = Engine::Current();
+    const FileCalls& calls = engine.Global<FileCalls>();
+    const std::size_t limit = engine.options().maxStoreFileBytes;
+    // Non-blocking, so that a pipe put in the file's place cannot hold up the start.
+    int fd;
+    do {
+        fd = calls.open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0);
+    } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
         int err = errno;
         // A folder on the way that is missing or is not a folder means there is no file.
-        result.status = err == ENOENT || err == ENOTDIR ? FileStatus::Missing : FileStatus::Unreadable;
-        result.reason = ErrnoText(err);
-        return result;
+        if (err == ENOENT || err == ENOTDIR) {
+            result.status = FileStatus::Missing;
+            result.reason = ErrnoText(err);
+            return result;
+        }
+        return unreadable(ErrnoText(err));
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        int err = errno;
+        ::close(fd);
+        return unreadable(ErrnoText(err));
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return unreadable("not a regular file");
+    }
+    auto tooLarge = [&] {
+        return unreadable("larger than the limit of " + std::to_string(limit) + " bytes");
+    };
+    if (static_cast<std::uint64_t>(st.st_size) > limit) {
+        ::close(fd);
+        return tooLarge();
     }
     char buffer[8192];
     for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        ssize_t n = calls.read(fd, buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) continue;
             int err = errno;
             ::close(fd);
-            result.status = FileStatus::Unreadable;
-            result.reason = ErrnoText(err);
-            result.bytes.clear();
-            return result;
+            return unreadable(ErrnoText(err));
         }
         if (n == 0) break;
         result.bytes.append(buffer, static_cast<std::size_t>(n));
+        if (result.bytes.size() > limit) {  // grew while being read
+            ::close(fd);
+            return tooLarge();
+        }
     }
     ::close(fd);
     result.status = FileStatus::Ok;
@@ -101,8 +144,11 @@ bool AtomicFile::Exists() const {
 }
 
 bool AtomicFile::Write(std::string_view bytes) {
-    auto fail = [this](const std::string& what, int err) {
+    DataFolder& dataFolder = Engine::Current().Global<DataFolder>();
+    if (!dataFolder.Writable()) return false;  // said once, when the folder was refused
+    auto fail = [this, &dataFolder](const std::string& what, int err) {
         Log::Error(label_ + ": cannot save: " + what + ": " + ErrnoText(err));
+        dataFolder.Tell(DataFolder::SaveFailedNotice);
         return false;
     };
     std::filesystem::path folderPath = std::filesystem::path(path_).parent_path();
@@ -111,6 +157,7 @@ bool AtomicFile::Write(std::string_view bytes) {
     std::filesystem::create_directories(folder, ec);
     if (ec) {
         Log::Error(label_ + ": cannot save: cannot create the folder " + folder + ": " + ec.message());
+        dataFolder.Tell(DataFolder::SaveFailedNotice);
         return false;
     }
 
@@ -130,9 +177,10 @@ bool AtomicFile::Write(std::string_view bytes) {
     }
 
     // The current file becomes the kept copy. Between the two renames only the copy exists, and
-    // loading falls back to it.
+    // loading falls back to it. Anything else in the file's place (a dangling link) is no copy
+    // worth keeping and must not replace the good one: the new file simply takes its place.
     std::string backup = BackupPath();
-    bool hadMain = PathExists(path_);
+    bool hadMain = IsRegularFile(path_);
     if (hadMain && ::rename(path_.c_str(), backup.c_str()) != 0) {
         int err = errno;
         ::unlink(temp.c_str());
@@ -148,52 +196,84 @@ bool AtomicFile::Write(std::string_view bytes) {
     return true;
 }
 
-void AtomicFile::SetAside() {
-    std::string aside = CorruptPath();
-    if (::rename(path_.c_str(), aside.c_str()) != 0) {
-        int err = errno;
-        Log::Error(label_ + ": cannot set the bad file aside as " + FileName(aside) + ": " + ErrnoText(err));
+void AtomicFile::SetAside(const std::string& why) {
+    // A bad file is evidence; an earlier one set aside is never replaced by a later one.
+    std::string aside;
+    for (int n = 1; n < 1000; ++n) {
+        std::string candidate = CorruptPath() + (n == 1 ? std::string() : "." + std::to_string(n));
+        if (!PathExists(candidate)) {
+            aside = std::move(candidate);
+            break;
+        }
+    }
+    if (aside.empty() || ::rename(path_.c_str(), aside.c_str()) != 0) {
+        int err = aside.empty() ? EEXIST : errno;
+        Log::Error(label_ + ": " + why + "; cannot set the bad file aside as " +
+                   FileName(aside.empty() ? CorruptPath() : aside) + ": " + ErrnoText(err));
         // A bad file left in place would become the kept copy at the next save.
         if (::unlink(path_.c_str()) != 0 && errno != ENOENT)
             Log::Error(label_ + ": cannot remove the bad file: " + ErrnoText(errno));
+        return;
     }
+    Log::Error(label_ + ": " + why + "; set aside as " + FileName(aside));
 }
 
-LoadSource AtomicFile::Load(const Acceptor& accept) {
+LoadResult AtomicFile::Load(const Acceptor& accept) {
+    LoadResult result;
+    DataFolder& dataFolder = Engine::Current().Global<DataFolder>();
+    // The folder is taken (or found unusable, and the player told) as the first store loads, so
+    // that a second copy of the game says so at its start rather than at its first save.
+    dataFolder.Writable();
+    auto keep = [&](const std::string& which, const std::string& why) {
+        Log::Error(label_ + ": cannot read " + which + ": " + why +
+                   "; it is kept as it is and nothing is saved over it in this run");
+        dataFolder.Tell(DataFolder::UnreadableNotice);
+        result.fileKept = true;
+    };
     FileRead main = Read();
     std::string reason;
     if (main.status == FileStatus::Ok) {
-        if (accept(main.bytes, &reason)) return LoadSource::Main;
-        Log::Error(label_ + ": " + reason + "; set aside as " + FileName(CorruptPath()));
-        SetAside();
+        if (accept(main.bytes, &reason)) {
+            result.source = LoadSource::Main;
+            return result;
+        }
+        // Another copy of the game owns a folder this run may not write; its files stay as they are.
+        if (dataFolder.Writable())
+            SetAside(reason);
+        else
+            Log::Error(label_ + ": " + reason + "; left in place");
     } else if (main.status == FileStatus::Unreadable) {
-        Log::Error(label_ + ": cannot read: " + main.reason + "; set aside as " + FileName(CorruptPath()));
-        SetAside();
+        keep("the file", main.reason);
     }
 
     FileRead backup = ReadBackup();
-    if (backup.status == FileStatus::Missing)
-        return main.status == FileStatus::Missing ? LoadSource::Nothing : LoadSource::Defaults;
     std::string backupName = FileName(BackupPath());
+    if (backup.status == FileStatus::Missing) {
+        result.source = main.status == FileStatus::Missing ? LoadSource::Nothing : LoadSource::Defaults;
+        return result;
+    }
     if (backup.status == FileStatus::Unreadable) {
-        Log::Error(label_ + ": cannot read the previous copy " + backupName + ": " + backup.reason +
-                   "; using defaults");
-        return LoadSource::Defaults;
+        keep("the previous copy " + backupName, backup.reason);
+        result.source = LoadSource::Defaults;
+        return result;
     }
     reason.clear();
     if (!accept(backup.bytes, &reason)) {
         Log::Error(label_ + ": the previous copy " + backupName + " is bad too: " + reason +
                    "; using defaults");
-        return LoadSource::Defaults;
+        result.source = LoadSource::Defaults;
+        return result;
     }
     if (main.status == FileStatus::Missing)
         Log::Warning(label_ + ": missing; using the previous copy " + backupName);
     else
         Log::Warning(label_ + ": using the previous copy " + backupName);
-    return LoadSource::Backup;
+    result.source = LoadSource::Backup;
+    return result;
 }
 
 bool AtomicFile::Remove() {
+    if (!Engine::Current().Global<DataFolder>().Writable()) return false;
     bool ok = true;
     for (const std::string& p : {path_, BackupPath(), TempPath()}) {
         if (::unlink(p.c_str()) != 0 && errno != ENOENT && errno != ENOTDIR) {

@@ -22,9 +22,17 @@ enum class LoadSource {
     Defaults,  // neither the file nor its copy could be used
 };
 
+struct LoadResult {
+    LoadSource source = LoadSource::Nothing;
+    // The file or its copy is on disk but could not be read (a read error, not a regular file, too
+    // large): it is left as it is, and the store writes nothing over it in this run.
+    bool fileKept = false;
+};
+
 // A small file replaced as a whole and never left half-written: the bytes go to "<name>.tmp",
 // are synced, and the temporary file is renamed over the target. The previous version is kept as
-// "<name>.bak", so a kill at any moment leaves at least one good copy.
+// "<name>.bak", so a kill at any moment leaves at least one good copy. Nothing is written unless
+// the data folder is this run's (DataFolder); a failed write is told to the player.
 class AtomicFile {
 public:
     // `label` names the file in log lines (the path relative to the data folder).
@@ -45,17 +53,19 @@ public:
     bool Write(std::string_view bytes);
 
     // Loads the file through `accept`, which parses the bytes and takes them when they are good
-    // (else fills its reason). A bad or unreadable file is logged and set aside as
-    // "<name>.corrupt", and the kept copy is tried next.
+    // (else fills its reason). A file that was read but is bad is logged and set aside as
+    // "<name>.corrupt" (".corrupt.2" and on when that is taken), and the kept copy is tried next.
+    // One that could not be read is logged, left in place and reported as kept.
     using Acceptor = std::function<bool(std::string_view bytes, std::string* reason)>;
-    LoadSource Load(const Acceptor& accept);
+    LoadResult Load(const Acceptor& accept);
 
     // Removes the file, its copy and any temporary file; false (and logged) when one stays.
     bool Remove();
 
 private:
-    static FileRead ReadPath(const std::string& path);
-    void SetAside();
+    FileRead ReadPath(const std::string& path) const;
+    // Logs why the file is bad and renames it to a free "<name>.corrupt[.N]".
+    void SetAside(const std::string& why);
 
     std::string path_;
     std::string label_;

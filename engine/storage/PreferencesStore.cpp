@@ -22,36 +22,31 @@ std::string ValueText(const PreferencesStore::Value& value) {
 }  // namespace
 
 std::optional<PreferencesStore::Values> PreferencesStore::Parse(std::string_view bytes, std::string* reason) {
-    auto fail = [reason](std::string what) -> std::optional<Values> {
-        if (reason) *reason = std::move(what);
-        return std::nullopt;
-    };
-    auto doc = ParseJsonDocument(bytes, 2, reason);
-    if (!doc) return std::nullopt;
-    if (!doc->is_object()) return fail("expected an object");
-    auto version = doc->find("version");
-    if (version == doc->end() || !version->is_number_integer()) return fail("no \"version\"");
-    if (*version != 1) return fail("unknown version " + version->dump());
-    auto stored = doc->find("values");
-    if (stored == doc->end() || !stored->is_object()) return fail("no \"values\" object");
-
     Values values;
-    for (auto it = stored->begin(); it != stored->end(); ++it) {
-        const OrderedJson& v = it.value();
-        if (v.is_string()) {
-            values[it.key()] = v.get<std::string>();
-            continue;
-        }
-        bool fitsInt = false;
-        if (v.is_number_unsigned()) {
-            fitsInt = v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
-        } else if (v.is_number_integer()) {
-            auto n = v.get<std::int64_t>();
-            fitsInt = n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
-        }
-        if (!fitsInt) return fail("/values/" + it.key() + ": expected an int or a string, found " + v.dump());
-        values[it.key()] = static_cast<int>(v.get<std::int64_t>());
-    }
+    bool read = ReadStoreDocument(
+        bytes, 2,
+        [&values](const std::string& key, OrderedJson v, std::string* why) {
+            if (v.is_string()) {
+                values[key] = v.get<std::string>();
+                return true;
+            }
+            bool fitsInt = false;
+            if (v.is_number_unsigned()) {
+                fitsInt =
+                    v.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+            } else if (v.is_number_integer()) {
+                auto n = v.get<std::int64_t>();
+                fitsInt = n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
+            }
+            if (!fitsInt) {
+                *why = "/values/" + key + ": expected an int or a string, found " + v.dump();
+                return false;
+            }
+            values[key] = static_cast<int>(v.get<std::int64_t>());
+            return true;
+        },
+        reason);
+    if (!read) return std::nullopt;
     return values;
 }
 
@@ -74,14 +69,15 @@ void PreferencesStore::EnsureLoaded() {
     if (loaded_) return;
     loaded_ = true;
     AtomicFile file = StoreFile();
-    LoadSource source = file.Load([this](std::string_view bytes, std::string* reason) {
+    LoadResult result = file.Load([this](std::string_view bytes, std::string* reason) {
         auto parsed = Parse(bytes, reason);
         if (!parsed) return false;
         values_ = std::move(*parsed);
         return true;
     });
+    fileKept_ = result.fileKept;
     // Whatever came from elsewhere than the file itself is written back at the next save.
-    dirty_ = source == LoadSource::Backup || source == LoadSource::Defaults;
+    dirty_ = result.source == LoadSource::Backup || result.source == LoadSource::Defaults;
 }
 
 int PreferencesStore::GetInt(std::string_view key, int defaultValue) {
@@ -160,6 +156,7 @@ void PreferencesStore::DeleteAll() {
 
 bool PreferencesStore::Save() {
     EnsureLoaded();
+    if (fileKept_) return false;
     if (dirty_) {
         if (!StoreFile().Write(Serialize(values_))) return false;
         dirty_ = false;

@@ -53,6 +53,8 @@ private:
 
     bool loaded_ = false;
     bool dirty_ = false;
+    // A file that could not be read is kept as it is: nothing is written over it in this run.
+    bool fileKept_ = false;
     Values values_;
 };
 

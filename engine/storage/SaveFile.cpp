@@ -44,50 +44,55 @@ double FloatAsStored(float value) {
 
 }  // namespace
 
-std::optional<OrderedJson> SaveFile::Parse(std::string_view bytes, std::string* reason) {
-    auto fail = [reason](std::string what) -> std::optional<OrderedJson> {
-        if (reason) *reason = std::move(what);
-        return std::nullopt;
-    };
-    auto doc = ParseJsonDocument(bytes, MaxJsonDepth, reason);
-    if (!doc) return std::nullopt;
-    if (!doc->is_object()) return fail("expected an object");
-    auto version = doc->find("version");
-    if (version == doc->end() || !version->is_number_integer()) return fail("no \"version\"");
-    if (*version != 1) return fail("unknown version " + version->dump());
-    auto stored = doc->find("values");
-    if (stored == doc->end() || !stored->is_object()) return fail("no \"values\" object");
-    for (auto it = stored->begin(); it != stored->end(); ++it)
-        if (auto why = WhyNotStorable(it.value(), MaxValueDepth))
-            return fail("/values/" + it.key() + ": " + *why);
-    return std::move(*stored);
+std::optional<SaveFile::Values> SaveFile::Parse(std::string_view bytes, std::string* reason) {
+    Values values;
+    bool read = ReadStoreDocument(
+        bytes, MaxJsonDepth,
+        [&values](const std::string& key, OrderedJson value, std::string* why) {
+            if (auto bad = WhyNotStorable(value, MaxValueDepth)) {
+                *why = "/values/" + key + ": " + *bad;
+                return false;
+            }
+            values.Put(key, std::move(value));
+            return true;
+        },
+        reason);
+    if (!read) return std::nullopt;
+    return values;
 }
 
-std::string SaveFile::Serialize(const OrderedJson& values) {
-    OrderedJson doc = OrderedJson::object();
-    doc["version"] = 1;
-    doc["values"] = values;
-    return DumpCompact(doc) + "\n";
+std::string SaveFile::Serialize(const Values& values) {
+    std::string text = "{\"version\":1,\"values\":{";
+    bool first = true;
+    for (const auto& [key, value] : values) {
+        if (!first) text += ',';
+        first = false;
+        text += DumpCompact(OrderedJson(key));
+        text += ':';
+        text += DumpCompact(value);
+    }
+    text += "}}\n";
+    return text;
 }
 
 void SaveFile::EnsureLoaded() {
     if (loaded_) return;
     loaded_ = true;
     AtomicFile file = StoreFile();
-    LoadSource source = file.Load([this](std::string_view bytes, std::string* reason) {
+    LoadResult result = file.Load([this](std::string_view bytes, std::string* reason) {
         auto parsed = Parse(bytes, reason);
         if (!parsed) return false;
         values_ = std::move(*parsed);
         return true;
     });
+    fileKept_ = result.fileKept;
     // A state taken from the kept copy is made the file again.
-    if (source == LoadSource::Backup) WriteFile();
+    if (result.source == LoadSource::Backup) WriteFile();
 }
 
 const OrderedJson* SaveFile::FindValue(std::string_view key) {
     EnsureLoaded();
-    auto it = values_.find(std::string(key));
-    return it == values_.end() ? nullptr : &*it;
+    return values_.Find(key);
 }
 
 bool SaveFile::Exists(std::string_view key) {
@@ -206,25 +211,26 @@ bool SaveFile::Store(std::string_view key, OrderedJson value, bool traced) {
         return false;
     }
     if (traced) Engine::Current().trace().Add("save", std::string(key) + " " + DumpCompact(value));
-    values_[std::string(key)] = std::move(value);
+    values_.Put(key, std::move(value));
     return WriteFile();
 }
 
 void SaveFile::Delete(std::string_view key) {
     EnsureLoaded();
     Engine::Current().trace().Add("save", "delete " + std::string(key));
-    if (values_.erase(std::string(key)) > 0) WriteFile();
+    if (values_.Erase(key)) WriteFile();
 }
 
 bool SaveFile::DeleteFile() {
     EnsureLoaded();
-    for (auto it = values_.begin(); it != values_.end(); ++it)
-        Engine::Current().trace().Add("save", "delete " + it.key());
-    values_ = OrderedJson::object();
+    for (const auto& entry : values_) Engine::Current().trace().Add("save", "delete " + entry.first);
+    values_.Clear();
+    if (fileKept_) return false;
     return StoreFile().Remove();
 }
 
 bool SaveFile::WriteFile() {
+    if (fileKept_) return false;
     return StoreFile().Write(Serialize(values_));
 }
 

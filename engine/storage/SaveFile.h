@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/storage/KeyedValues.h"
 #include "engine/storage/OrderedJson.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ namespace engine {
 // false is a bool, a number without fraction or exponent an int, any other number a float.
 class SaveFile {
 public:
+    using Values = KeyedValues;
     static constexpr const char* FileName = "save.json";
 
     bool Exists(std::string_view key);
@@ -52,10 +54,10 @@ public:
     // Set-up of a scenario's profile: stored and written without a trace line.
     bool Seed(std::string_view key, const OrderedJson& value);
 
-    // The file's bytes to the stored values (a JSON object); none, with the reason, when they are
-    // not a whole, valid save file.
-    static std::optional<OrderedJson> Parse(std::string_view bytes, std::string* reason);
-    static std::string Serialize(const OrderedJson& values);
+    // The file's bytes to the stored values; none, with the reason, when they are not a whole,
+    // valid save file.
+    static std::optional<Values> Parse(std::string_view bytes, std::string* reason);
+    static std::string Serialize(const Values& values);
 
 private:
     void EnsureLoaded();
@@ -64,7 +66,9 @@ private:
     bool WriteFile();
 
     bool loaded_ = false;
-    OrderedJson values_ = OrderedJson::object();
+    // A file that could not be read is kept as it is: nothing is written over it in this run.
+    bool fileKept_ = false;
+    Values values_;
 };
 
 template <>

@@ -95,6 +95,17 @@ float Distance(Vector2 a, Vector2 b) {
 
 }  // namespace
 
+GameObject* PressHandlerOf(GameObject* object) {
+    for (PointerEventType type :
+         {PointerEventType::Click, PointerEventType::Down, PointerEventType::BeginDrag})
+        if (GameObject* g = FindHandlerUp(object, type)) return g;
+    return nullptr;
+}
+
+GameObject* PressTarget(Vector2 screen) {
+    return PressHandlerOf(Raycast(screen));
+}
+
 PointerInput::PointerInput() {
     auto& engine = Engine::Current();
     engine.Global<Physics2D>();  // made first, so its own pass runs before the pointer's in a frame

@@ -10,6 +10,14 @@ namespace engine {
 
 class GameObject;
 
+// The object a press at that point would go to (a click, press or drag handler on the topmost
+// object hit, or up its parents); none when the press would reach nothing that answers it.
+GameObject* PressTarget(Vector2 screen);
+// The nearest active object from `object` up its parents that answers a press; none when none does.
+GameObject* PressHandlerOf(GameObject* object);
+
+class GameObject;
+
 // The one pointer of the game (Engine::Global<PointerInput>()). The window's mouse and touch and
 // the scenario runner queue presses, moves and releases here; they are routed, in order, in the
 // input phase of the next frame, to the topmost raycast target (see UiRaycast.h).

@@ -12,11 +12,13 @@ class GameObject;
 // ways a player reaches a stage, and what a check needs to read. The game registers them once at
 // start-up; an entry left empty makes the scenario lines that need it fail with a clear message.
 struct Automation {
-    std::function<void()> boot;                                    // start at the title
-    std::function<void(int stageId)> goToStage;                    // as the stage select does, rank mode off
-    std::function<void(int sceneId)> openRoom;                     // the room-stage scene on that template
-    std::function<std::optional<int>()> coins;                     // the coin balance
-    std::function<bool(int itemId)> hasItem;                       // the item bar or inventory holds it
+    std::function<void()> boot;                  // start at the title
+    std::function<void(int stageId)> goToStage;  // as the stage select does, rank mode off
+    std::function<void(int sceneId)> openRoom;   // the room-stage scene on that template
+    std::function<std::string(int stageId)>
+        stageFile;                              // the asset file that holds the stage; "" without a row
+    std::function<std::optional<int>()> coins;  // the coin balance
+    std::function<bool(int itemId)> hasItem;    // the item bar or inventory holds it
     std::function<engine::GameObject*(int itemId)> itemSlot;       // the object a player drags for that item
     std::function<engine::GameObject*(int itemId)> dropTargetFor;  // the active drop target that takes it
     std::function<void()> backKey;                                 // the Android back key

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <string>
 
 #include "engine/core/DateTime.h"
@@ -13,4 +14,10 @@ public:
     // "yyyy-MM-dd" to that date at midnight; an empty text gives now. A text that names no real
     // date also gives now, so a damaged stored date reads as today rather than failing.
     static engine::DateTime ConvertToDateTime(const std::string& str);
+    // a + b held at the ends of int: a stored balance at the limit stays there rather than wrapping.
+    static int SaturatingAdd(int a, int b) {
+        int sum;
+        if (!__builtin_add_overflow(a, b, &sum)) return sum;
+        return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+    }
 };

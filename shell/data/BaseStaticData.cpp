@@ -1,5 +1,6 @@
 #include "shell/data/BaseStaticData.h"
 
+#include "engine/assets/AssetCatalog.h"
 #include "engine/assets/JsonFile.h"
 #include "engine/core/Log.h"
 
@@ -9,6 +10,11 @@ void ReportTableError(const std::string& txtName, const std::string& reason) {
 
 bool LoadTableArray(const std::string& txtName, nlohmann::json& array) {
     std::string path = "Data/" + txtName;
+    // Table names may come from data: one that climbs out of the asset folder is refused.
+    if (!engine::AssetCatalog::Current().CheckAddress(path + ".json")) {
+        ReportTableError(txtName, "\"" + path + "\" is not a path inside the assets");
+        return false;
+    }
     engine::JsonFile file = engine::JsonFile::Read(engine::Engine::Current().AssetPath(path + ".json"));
     if (!file.found) {
         ReportTableError(txtName, "no text resource \"" + path + "\"");

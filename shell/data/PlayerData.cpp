@@ -62,15 +62,20 @@ void PlayerData::ResetSign() {
 }
 
 void PlayerData::AddCoin(int value, bool playAnim) {
-    coin_ += value;
+    coin_ = MathUtils::SaturatingAdd(coin_, value);
     PreferencesManager::SetCoinValue(coin_);
     GlobalEventHandle::OnAddCoin().Raise(coin_, playAnim);
 }
 
 void PlayerData::ConsumeCoin(int value) {
-    coin_ -= value;
+    coin_ = MathUtils::SaturatingAdd(
+        coin_, value == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -value);
     PreferencesManager::SetCoinValue(coin_);
     GlobalEventHandle::OnConsumeCoin().Raise(coin_);
+}
+
+int PlayerData::NextStageRank() const {
+    return MathUtils::SaturatingAdd(StageRank, 1);
 }
 
 void PlayerData::SetStageRank(int level) {
@@ -85,7 +90,7 @@ bool PlayerData::RecordClear(int stageID) {
         SetStageRank(stageID);
         return true;
     }
-    if (IsRankLevel()) SetStageRank(StageRank + 1);
+    if (IsRankLevel()) SetStageRank(NextStageRank());
     return false;
 }
 
@@ -101,7 +106,7 @@ void PlayerData::RecordStageClear(int stageID) {
 }
 
 std::string PlayerData::AnalyticsLevel(int stageID) const {
-    return std::to_string(IsRankLevel() ? StageRank + 1 : stageID);
+    return std::to_string(IsRankLevel() ? NextStageRank() : stageID);
 }
 
 void PlayerData::SetSign() {

@@ -27,6 +27,8 @@ public:
     void RecordStageClear(int stageID);
     // The level the analytics report for a stage: StageRank + 1 in rank mode, else the stage id.
     std::string AnalyticsLevel(int stageID) const;
+    // The rank one above the current one, held at the largest int.
+    int NextStageRank() const;
     void SetSign();
 
     const std::string& CurrentLanguage() const { return currentLanguage_; }

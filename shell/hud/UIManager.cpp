@@ -4,6 +4,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/reflect/ClassBuilder.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferencesStore.h"
 #include "engine/tween/Tween.h"
 #include "shell/audio/AudioManager.h"
@@ -17,8 +18,10 @@
 #include "shell/data/LanguageStaticData.h"
 #include "shell/data/PlayerData.h"
 #include "shell/data/PreferencesManager.h"
+#include "shell/data/StageStaticData.h"
 #include "shell/hud/HintManager.h"
 #include "shell/hud/ItemManager.h"
+#include "shell/hud/ToastManager.h"
 #include "shell/hud/TutorialOverlay.h"
 #include "shell/services/AdManager.h"
 #include "shell/services/BackController.h"
@@ -136,12 +139,17 @@ void UIManager::Start() {
         GlobalEventHandle::OnConsumeCoin().Subscribe([this](int value) { OnConsumeCoin(value); });
     adLoadedSub_ =
         GlobalEventHandle::OnAdLoaded().Subscribe([this](bool loaded) { RefreshAdBtnStatus(loaded); });
+    sceneReplacedSub_ = engine::Engine::Current().scenes().SceneReplaced().Subscribe(
+        [this](const std::string& leaving, const std::string& arriving) {
+            OnSceneReplaced(leaving, arriving);
+        });
 }
 
 void UIManager::OnDestroy() {
     addCoinSub_.Reset();
     consumeCoinSub_.Reset();
     adLoadedSub_.Reset();
+    sceneReplacedSub_.Reset();
 }
 
 // The preferences reach the disk when the app goes to the background, comes back, or quits, and
@@ -155,6 +163,39 @@ void UIManager::OnApplicationQuit() {
 }
 
 // ---- panels and input ----
+
+namespace {
+
+// The row of an end stage played as the scene of that name ("Stage31"); none for other scenes.
+const Stage* EndStageOfScene(const std::string& sceneName) {
+    constexpr std::string_view prefix = "Stage";
+    if (!sceneName.starts_with(prefix)) return nullptr;
+    auto sceneID = ParseWholeNumber(sceneName.substr(prefix.size()));
+    if (!sceneID) return nullptr;
+    const Stage* row = StageStaticData::Instance().GetStageBySceneID(*sceneID);
+    return row && row->IsEndStage ? row : nullptr;
+}
+
+}  // namespace
+
+// The HUD outlives every scene, but the sequences that raised its blocker, item dialog, tutorial
+// overlay or view scroll end with their scene: left up, they would cover the next screen for ever
+// (a back key in the frame in which a stage's intro raises the blocker). Only the next scene of a
+// chained episode keeps the blocker, which its own intro lowers.
+void UIManager::OnSceneReplaced(const std::string& leaving, const std::string& arriving) {
+    const Stage* from = EndStageOfScene(leaving);
+    const Stage* to = EndStageOfScene(arriving);
+    bool episodeGoesOn = from && to && from->StageID == to->StageID;
+    if (!episodeGoesOn) ShowBlockPanel(false);
+    if (isOpeningItemDialog_ || (panel_item && panel_item->activeSelf())) {
+        ShowItemPanel(false);
+        if (img_item) img_item->sprite.clear();
+    }
+    if (IsOpeningTutorialPanel()) TapCloseTutorial();
+    rightBtnTapped_ = false;
+    leftBtnTapped_ = false;
+    moveValue = 0;
+}
 
 void UIManager::ShowBlockPanel(bool show) {
     SetShown(panel_block, show);
@@ -238,6 +279,14 @@ void UIManager::TapRightBtn() {
 void UIManager::TapLeftBtn() {
     leftBtnTapped_ = true;
     GlobalEventHandle::OnClickLeftBtn().Raise();
+}
+
+// What the player must know about their progress (it cannot be saved, a save failed) is told as a
+// toast, once a scene with a toast host is up to show it.
+void UIManager::Update() {
+    if (!IsInstance() || !ToastManager::Instance()) return;
+    for (const std::string& notice : engine::Engine::Current().Global<engine::DataFolder>().TakeNotices())
+        ToastManager::ShowMsg(notice);
 }
 
 // A scroll is 10 fixed steps; the flags stay up until the step after the last move, which is what

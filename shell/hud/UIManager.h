@@ -138,6 +138,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void FixedUpdate() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
@@ -145,6 +146,8 @@ public:
 
 private:
     bool IsInstance() const { return Instance() == this; }
+    // Lowers what the scene that left had raised over the screen; see the source.
+    void OnSceneReplaced(const std::string& leaving, const std::string& arriving);
     void ShowCoins(int value);
     // The out number (1 to 3) whose picture the bound stage lists at that address; 0 when none.
     // The overlay's own component, on panel_tutorial.
@@ -156,4 +159,5 @@ private:
     engine::Subscription addCoinSub_;
     engine::Subscription consumeCoinSub_;
     engine::Subscription adLoadedSub_;
+    engine::Subscription sceneReplacedSub_;
 };

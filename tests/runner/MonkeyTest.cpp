@@ -22,9 +22,16 @@ class MonkeyTestDoor : public engine::Component {
 public:
     void Leave() { engine::Engine::Current().Quit(); }
     void Open() { engine::Engine::Current().scenes().LoadScene("Broken"); }
+    void GoBlocked() { engine::Engine::Current().scenes().LoadScene("Blocked"); }
+    void GoStill() { engine::Engine::Current().scenes().LoadScene("Still"); }
+    void Nothing() {}
 };
 void MonkeyTestDoor::Describe(engine::ClassBuilder<MonkeyTestDoor>& c) {
-    c.Method("Leave", &MonkeyTestDoor::Leave).Method("Open", &MonkeyTestDoor::Open);
+    c.Method("Leave", &MonkeyTestDoor::Leave)
+        .Method("Open", &MonkeyTestDoor::Open)
+        .Method("GoBlocked", &MonkeyTestDoor::GoBlocked)
+        .Method("GoStill", &MonkeyTestDoor::GoStill)
+        .Method("Nothing", &MonkeyTestDoor::Nothing);
 }
 ENGINE_REGISTER(MonkeyTestDoor, void, "MonkeyTestDoor")
 
@@ -133,5 +140,31 @@ TEST(WatchdogTest, AFrameThatNeverEndsAbortsWithAMessage) {
     for (int i = 0; i < 10; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         watchdog.Beat();
+    }
+}
+
+// A scene that raises a blocker over its only button and never lowers it, and one whose button
+// does nothing: both are soft locks, which the soak reports with the seed and the action that led there.
+TEST_F(MonkeyTest, ASoftLockFailsTheRunWithTheSeedAndTheActionThatLedThere) {
+    struct Case {
+        const char* scene;
+        const char* finding;
+    };
+    assets.Write("Scenes/Blocked.json", R"({"objects": [{"name": "Canvas", "size": [720, 1280],
+        "components": [{"type": "Canvas"}], "children": [)" +
+                                            Button("Under", 0, "Nothing") + R"(,
+        {"name": "Blocker", "size": [720, 1280], "components": [{"type": "Image"}]}]}]})");
+    assets.Write("Scenes/Still.json", Title(Button("Dead", 0, "Nothing")));
+    for (const Case& c : {Case{"Blocked", "nothing on screen took a tap but a blocker"},
+                          Case{"Still", "nothing the player did changed the screen"}}) {
+        SCOPED_TRACE(c.scene);
+        assets.Write("Scenes/Title.json",
+                     Title(Button("Door", 0, std::string("Go").append(c.scene).c_str())));
+        auto r = Run(5000, 7);
+        ASSERT_FALSE(r.passed);
+        EXPECT_NE(r.message.find("soft lock at action "), std::string::npos) << r.message;
+        EXPECT_NE(r.message.find(c.finding), std::string::npos) << r.message;
+        EXPECT_NE(r.message.find("seed 7; it began after action "), std::string::npos) << r.message;
+        EXPECT_LT(r.actions, 5000);
     }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 
 #include "engine/Engine.h"
@@ -125,4 +126,24 @@ TEST(PlayerDataTest, ADamagedLastLoginIsANewDayAndTheCoinsStillLoad) {
     for (auto& l : second.engine.trace().Lines())
         logged = logged || l.details.find("LastLogin") != std::string::npos;
     EXPECT_TRUE(logged);
+}
+
+// A balance or rank stored at the top of int stays there on the next reward instead of wrapping
+// to a negative number that would lock the player out of every purchase.
+TEST(PlayerDataTest, CountersAtTheLimitSaturate) {
+    TempFolder dir;
+    {
+        engine::Engine e(TempFolder::Options(dir.Path()));
+        auto& prefs = e.Global<engine::PreferencesStore>();
+        prefs.SeedInt("PlayerCoinValue", std::numeric_limits<int>::max());
+        prefs.SeedInt("PlayerStageRank", std::numeric_limits<int>::max());
+        prefs.Save();
+    }
+    Start s(dir.Path(), At(2026, 1, 5));
+    s.data().AddCoin(1, true);
+    EXPECT_EQ(s.data().Coin(), std::numeric_limits<int>::max());
+    EXPECT_EQ(PreferencesManager::GetCoinValue(), std::numeric_limits<int>::max());
+    EXPECT_EQ(s.data().NextStageRank(), std::numeric_limits<int>::max());
+    s.data().ConsumeCoin(3);
+    EXPECT_EQ(s.data().Coin(), std::numeric_limits<int>::max() - 3);
 }

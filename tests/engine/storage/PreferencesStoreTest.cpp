@@ -189,7 +189,7 @@ TEST_F(PreferencesStoreTest, UnwritableFolderFailsTheSaveAndKeepsTheValues) {
     Reopen(dir / "plain/data");
     Prefs().SetInt("PlayerCoinValue", 30);
     EXPECT_FALSE(Prefs().Save());
-    EXPECT_TRUE(LoggedErrorMentioning("prefs.json: cannot save"));
+    EXPECT_TRUE(LoggedErrorMentioning("Data folder "));
     EXPECT_EQ(Details("pref"), (std::vector<std::string>{"PlayerCoinValue 30"}));
     EXPECT_EQ(Prefs().GetInt("PlayerCoinValue"), 30);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/SaveFile.h"
 #include "tests/TempFolder.h"
 #include "tests/engine/TestEngine.h"
@@ -209,7 +210,9 @@ TEST_F(SaveFileTest, UnwritableFolderFailsTheSaveAndKeepsTheValue) {
     EXPECT_EQ(Save().Load<int>("StageId"), 3);
     EXPECT_FALSE(Save().FileExists());
     ASSERT_EQ(Errors().size(), 1u);
-    EXPECT_EQ(Errors()[0].rfind("save.json: cannot save: cannot create the folder", 0), 0u) << Errors()[0];
+    EXPECT_EQ(Errors()[0].rfind("Data folder ", 0), 0u) << Errors()[0];
+    EXPECT_EQ(engine->Global<engine::DataFolder>().TakeNotices(),
+              std::vector<std::string>{engine::DataFolder::ReadOnlyNotice});
 }
 
 TEST_F(SaveFileTest, ValuesThatCouldNotBeReadBackAreRefused) {

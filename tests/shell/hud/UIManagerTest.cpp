@@ -9,6 +9,7 @@
 #include "engine/platform/StandInSdk.h"
 #include "engine/reflect/ClassBuilder.h"
 #include "engine/scene/Templates.h"
+#include "engine/storage/DataFolder.h"
 #include "engine/storage/PreferencesStore.h"
 #include "engine/ui/UiQueries.h"
 #include "shell/audio/AudioManager.h"
@@ -430,4 +431,42 @@ TEST(UIManagerTest, TheRoomEndingButtonGoesOnToTheFirstSceneStageUnlessOpenedFro
         EXPECT_EQ(h.engine.scenes().IsLoaded("Stage1"), !fromSelect);  // stage 31
         EXPECT_FALSE(back->TitleVideo);
     }
+}
+
+// What a stage raised on the HUD goes with its scene: a blocker, an open item dialog or a tutorial
+// step left up would cover the next screen. The next scene of a chained episode keeps the blocker.
+TEST(UIManagerTest, AReplacedSceneTakesItsBlockerItemDialogAndTutorialWithIt) {
+    Hud h;
+    h.hud->SetStage(Hud::Row(1), h.background);
+    h.hud->ShowTutorial(101);
+    h.hud->ShowBlockPanel(true);
+    h.hud->ShowItem(1);  // the shovel
+    h.engine.RunFor(0.2f);
+    ASSERT_TRUE(h.hud->IsOpeningItemDialog());
+    h.engine.scenes().LoadScene("StageSelect");
+    h.engine.RunFrame();
+    EXPECT_FALSE(h.hud->panel_block->activeSelf());
+    EXPECT_FALSE(h.hud->panel_item->activeSelf());
+    EXPECT_FALSE(h.hud->IsOpeningItemDialog());
+    EXPECT_FALSE(h.hud->IsOpeningTutorialPanel());
+    h.hud->TapItemOkBtn();
+    EXPECT_FALSE(h.hud->IsGetItemByIndex(0));
+
+    h.engine.scenes().CreateEmpty("Stage30", engine::LoadSceneMode::Single);
+    h.hud->ShowBlockPanel(true);
+    h.engine.scenes().LoadScene("Stage31");
+    h.engine.RunFrame();
+    EXPECT_TRUE(h.hud->panel_block->activeSelf());
+}
+
+// A save that failed is told on screen once, not only logged.
+TEST(UIManagerTest, AStorageProblemIsShownOnceAsAToast) {
+    Hud h;
+    h.engine.scenes().LoadScene("StageSelect");
+    h.engine.RunFor(0.5f);
+    auto& folder = h.engine.Global<engine::DataFolder>();
+    folder.Tell(engine::DataFolder::SaveFailedNotice);
+    folder.Tell(engine::DataFolder::SaveFailedNotice);
+    h.engine.RunFor(0.5f);
+    EXPECT_EQ(h.Count(std::string("toast ") + engine::DataFolder::SaveFailedNotice), 1);
 }
