@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/runner/ExploreCommand.h"
 #include "app/runner/Monkey.h"
 #include "app/runner/ScenarioRunner.h"
 
@@ -18,8 +19,12 @@ void Usage() {
     std::fprintf(stderr,
                  "usage: veru-play [--assets DIR] [--trace FILE] [--verbose] FILE_OR_FOLDER...\n"
                  "       veru-play --monkey N [--seed S] [--assets DIR] [--verbose]\n"
+                 "       veru-play --explore STAGES|--explore-scene NAME [--max-depth N] [--max-states N]\n"
+                 "                 [--max-seconds S] [--stop-at-clear] [--wait-action S] [--intended FILE]\n"
+                 "                 [--scenarios DIR] [--strict] [--assets DIR] [--verbose]\n"
                  "Plays each scenario file (folders: every *.scenario below them, in name order),\n"
-                 "or N random player actions from a fresh profile at the title.\n");
+                 "or N random player actions from a fresh profile at the title, or searches every\n"
+                 "state a player can reach in the stages (all, N, A-B, or a comma list of those).\n");
 }
 
 std::vector<std::string> Collect(const std::vector<std::string>& args) {
@@ -46,6 +51,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> inputs;
     veru::MonkeyOptions monkey;
     bool soak = false;
+    veru::ExploreCommand explore;
+    bool exploring = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--assets" && i + 1 < argc) {
@@ -57,6 +64,31 @@ int main(int argc, char** argv) {
             monkey.actions = std::atoll(argv[++i]);
         } else if (a == "--seed" && i + 1 < argc) {
             monkey.seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+        } else if (a == "--explore" && i + 1 < argc) {
+            exploring = true;
+            if (!veru::ParseStageList(argv[++i], explore.targets)) {
+                Usage();
+                return 2;
+            }
+        } else if (a == "--explore-scene" && i + 1 < argc) {
+            exploring = true;
+            explore.targets.push_back({0, argv[++i]});
+        } else if (a == "--max-depth" && i + 1 < argc) {
+            explore.options.maxDepth = std::atoi(argv[++i]);
+        } else if (a == "--max-states" && i + 1 < argc) {
+            explore.options.maxStates = std::atoi(argv[++i]);
+        } else if (a == "--max-seconds" && i + 1 < argc) {
+            explore.options.maxSeconds = std::atof(argv[++i]);
+        } else if (a == "--wait-action" && i + 1 < argc) {
+            explore.options.timing.waitAction = std::atof(argv[++i]);
+        } else if (a == "--stop-at-clear") {
+            explore.options.stopAtClear = true;
+        } else if (a == "--intended" && i + 1 < argc) {
+            explore.intendedFile = argv[++i];
+        } else if (a == "--scenarios" && i + 1 < argc) {
+            explore.scenarioFolder = argv[++i];
+        } else if (a == "--strict") {
+            explore.strict = true;
         } else if (a == "--verbose") {
             options.echoLog = true;
         } else if (a == "--help" || a == "-h") {
@@ -78,6 +110,15 @@ int main(int argc, char** argv) {
         std::printf("simulated %.1f s, wall %.1f s\n", simulated, wall);
         return failed == 0 ? 0 : 1;
     };
+    if (exploring) {
+        if (!inputs.empty() || soak) {
+            Usage();
+            return 2;
+        }
+        explore.options.assetDir = options.assetDir;
+        explore.options.echoLog = options.echoLog;
+        return veru::RunExploreCommand(explore);
+    }
     if (soak) {
         if (monkey.actions <= 0 || !inputs.empty()) {
             Usage();

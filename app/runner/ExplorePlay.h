@@ -1,0 +1,96 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/runner/TempProfile.h"
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
+namespace veru {
+
+// Something a player can do in a stage, written as the scenario line that does it, so that an
+// explorer's action list plays as a scenario file.
+struct PlayerAction {
+    enum class Kind { Tap, DragItem, Wait };
+    Kind kind = Kind::Tap;
+    std::string target;  // the selector tapped or dropped on
+    int item = 0;        // DragItem: the held item
+    double seconds = 0;  // Wait
+    std::string Text() const;
+    bool Counts() const { return kind != Kind::Wait; }  // waits are not a player's input
+};
+
+// Where an exploration starts: a stage by id (as the stage select goes there) or a scene by name.
+struct ExploreTarget {
+    int stageId = 0;
+    std::string scene;
+    std::string Label() const;
+};
+
+struct ExploreTiming {
+    double step = 0.25;         // the settle samples the screen this often
+    double quiet = 1.0;         // after an action the screen must stay unchanged this long
+    double lockedWait = 12;     // and, while nothing takes a tap, up to this long
+    double waitAction = 0;      // >0: "wait" is a player action of that many seconds
+    int maxItemId = 150;        // held items are looked for among ids 0 to this
+};
+
+// What a player sees after an action has played out.
+struct Observation {
+    std::string key;  // the screen and the held items; equal keys are one state
+    std::vector<PlayerAction> actions;
+    std::optional<std::string> ending;  // "clear", "out N", "gameover"
+    std::optional<std::string> fault;   // an engine error that means broken code or data
+};
+
+// One play of a stage from a fresh, empty profile on the virtual clock: started, then driven
+// action by action through the runner's input services. Each action is followed by a settle that
+// lets running sequences end; a replay of the same actions settles the same way, since the clock
+// and the random generator are the engine's.
+class ExplorePlay {
+public:
+    ExplorePlay(const ExploreTarget& target, const ExploreTiming& timing, const std::string& assetDir,
+                const std::string& rankServerUrl, const std::set<std::string>& clearScenes, bool echoLog);
+    ~ExplorePlay();
+    ExplorePlay(const ExplorePlay&) = delete;
+    ExplorePlay& operator=(const ExplorePlay&) = delete;
+
+    // Goes to the target and lets its start play out; false, saying which file, when the stage's
+    // scene or template is missing.
+    bool Start(std::string& missing);
+    // False, saying why, when the action's object is no longer there.
+    bool Apply(const PlayerAction& action, std::string& error);
+    Observation Observe();
+    double VirtualSeconds() const;
+
+private:
+    using Screen = std::map<std::string, std::string>;
+    void Settle();
+    Screen Sample() const;
+    bool SameScreen(const Screen& a, const Screen& b);
+    std::string KeyOf(const Screen& screen) const;
+    std::vector<PlayerAction> Actions() const;
+    std::vector<int> HeldItems() const;
+    std::optional<std::string> EndingSince() const;
+    std::optional<std::string> FaultSince() const;
+
+    ExploreTarget target_;
+    ExploreTiming timing_;
+    std::string rankServerUrl_;
+    std::set<std::string> clearScenes_;
+    TempProfile profile_;
+    std::unique_ptr<engine::Engine> engine_;
+    std::set<std::string> animated_;  // objects that move or change on their own: their looks are no state
+    std::map<std::string, int> streaks_;  // samples in a row in which an object changed
+    std::size_t startMark_ = 0;
+};
+
+}  // namespace veru
