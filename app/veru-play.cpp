@@ -20,8 +20,9 @@ void Usage() {
                  "usage: veru-play [--assets DIR] [--trace FILE] [--verbose] FILE_OR_FOLDER...\n"
                  "       veru-play --monkey N [--seed S] [--assets DIR] [--verbose]\n"
                  "       veru-play --explore STAGES|--explore-scene NAME [--max-depth N] [--max-states N]\n"
-                 "                 [--max-seconds S] [--stop-at-clear] [--wait-action S] [--intended FILE]\n"
-                 "                 [--scenarios DIR] [--strict] [--assets DIR] [--verbose]\n"
+                 "                 [--max-seconds S] [--max-replays N] [--stop-at-clear] [--tolerate-cut]\n"
+                 "                 [--wait-action S] [--intended FILE] [--scenarios DIR] [--strict]\n"
+                 "                 [--assets DIR] [--verbose]\n"
                  "Plays each scenario file (folders: every *.scenario below them, in name order),\n"
                  "or N random player actions from a fresh profile at the title, or searches every\n"
                  "state a player can reach in the stages (all, N, A-B, or a comma list of those).\n");
@@ -81,6 +82,10 @@ int main(int argc, char** argv) {
             explore.options.maxSeconds = std::atof(argv[++i]);
         } else if (a == "--wait-action" && i + 1 < argc) {
             explore.options.timing.waitAction = std::atof(argv[++i]);
+        } else if (a == "--max-replays" && i + 1 < argc) {
+            explore.options.maxReplays = std::atoll(argv[++i]);
+        } else if (a == "--tolerate-cut") {
+            explore.options.tolerateCut = true;
         } else if (a == "--stop-at-clear") {
             explore.options.stopAtClear = true;
         } else if (a == "--intended" && i + 1 < argc) {

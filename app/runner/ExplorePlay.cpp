@@ -30,9 +30,11 @@ using engine::Vector2;
 
 // The shell's own buttons around a stage: they open the hint shop, the menu or the stage select,
 // or answer an ending's panel, none of which is a move in the puzzle.
-const std::set<std::string> ShellButtons = {"AdCoinBtn", "HintBtn", "RyAdCoinBtn", "MenuButton"};
-const std::set<std::string> ShellPanels = {"ClearPanel",  "OutPanel",        "HintPanel",     "MenuDialog",
-                                           "HintDialog", "GameClearDialog", "GameOverDialog"};
+// A hint dialog that a tutorial opens is closed like any dialog; its buying buttons stay untouched.
+const std::set<std::string> ShellButtons = {"AdCoinBtn",   "HintBtn",    "AnswerBtn", "RyAdCoinBtn",
+                                            "MenuButton", "VideoButton", "CoinButton"};
+const std::set<std::string> ShellPanels = {"ClearPanel", "OutPanel", "MenuDialog", "GameClearDialog",
+                                           "GameOverDialog"};
 
 // An object changing in this many samples in a row loops on its own (an idle animation).
 constexpr int LoopSamples = 16;
@@ -48,6 +50,16 @@ template <class T>
 bool HasEnabled(const GameObject& g) {
     for (auto& c : g.components())
         if (c->enabled() && !c->DestroyPending() && dynamic_cast<T*>(c.get())) return true;
+    return false;
+}
+
+// What a player drags: an item's icon (a drag handler of its own; an event trigger takes every
+// pointer event and is a button).
+bool IsDraggedIcon(const GameObject& g) {
+    for (auto& c : g.components())
+        if (c->enabled() && !c->DestroyPending() && dynamic_cast<engine::BeginDragHandler*>(c.get()) &&
+            !dynamic_cast<engine::EventTrigger*>(c.get()))
+            return true;
     return false;
 }
 
@@ -138,7 +150,7 @@ double ExplorePlay::VirtualSeconds() const {
     return engine_->Time();
 }
 
-bool ExplorePlay::Start(std::string& missing) {
+bool ExplorePlay::Start(std::string& missing, std::optional<double> settled) {
     services::Boot(rankServerUrl_);
     engine_->RunFrame();
     startMark_ = engine_->trace().Lines().size();
@@ -153,7 +165,7 @@ bool ExplorePlay::Start(std::string& missing) {
         engine_->scenes().LoadScene(target_.scene, engine::LoadSceneMode::Single);
     }
     engine_->RunFrame();
-    Settle();
+    Settle(settled);
     const auto& lines = engine_->trace().Lines();
     for (std::size_t i = startMark_; i < lines.size(); ++i) {
         const auto& d = lines[i].details;
@@ -166,7 +178,7 @@ bool ExplorePlay::Start(std::string& missing) {
     return true;
 }
 
-bool ExplorePlay::Apply(const PlayerAction& action, std::string& error) {
+bool ExplorePlay::Apply(const PlayerAction& action, std::string& error, std::optional<double> settled) {
     if (action.kind == PlayerAction::Kind::Wait) {
         engine_->RunFor(action.seconds);
     } else {
@@ -183,23 +195,43 @@ bool ExplorePlay::Apply(const PlayerAction& action, std::string& error) {
             services::DragBetween(services::ScreenPointOf(*from), services::ScreenPointOf(*to));
         }
     }
-    Settle();
+    Settle(settled);
     return true;
 }
 
 // Runs until the screen has stood still for a while (objects that loop on their own aside), or an
 // ending shows. While nothing takes a tap the game is in a sequence of its own: wait longer.
-void ExplorePlay::Settle() {
+void ExplorePlay::Settle(std::optional<double> settled) {
+    if (settled) {
+        engine_->RunFor(*settled);
+        lastSettle_ = *settled;
+        return;
+    }
+    double start = engine_->Time();
     Screen before = Sample();
     double quiet = 0;
     for (double t = 0; t < timing_.lockedWait; t += timing_.step) {
         engine_->RunFor(timing_.step);
-        if (EndingSince()) return;
+        if (EndingSince()) break;
         Screen now = Sample();
         quiet = SameScreen(before, now) ? quiet + timing_.step : 0;
         before = std::move(now);
-        if (quiet >= timing_.quiet && !Actions().empty()) return;
+        if (quiet >= timing_.quiet && InputOpen()) break;
     }
+    lastSettle_ = engine_->Time() - start;
+}
+
+// Whether anything on the screen takes a tap or can be dragged: the cheap half of Actions().
+bool ExplorePlay::InputOpen() const {
+    bool open = false;
+    engine::ForEachObject([&](GameObject& g) {
+        if (UnderShellPanel(g)) return true;
+        Vector2 p = engine::ScreenPointOf(g);
+        if (!OnScreen(p)) return true;
+        open = IsDraggedIcon(g) ? engine::PointReaches(p, g) : TakesTap(g) && TapReceiver(p) == &g;
+        return !open;
+    });
+    return open;
 }
 
 ExplorePlay::Screen ExplorePlay::Sample() const {
@@ -254,13 +286,15 @@ std::vector<int> ExplorePlay::HeldItems() const {
     if (!slot) return held;
     bool anyDraggable = false;
     engine::ForEachObject([&](GameObject& g) {
-        anyDraggable = HasEnabled<engine::BeginDragHandler>(g);
+        anyDraggable = IsDraggedIcon(g);
         return !anyDraggable;
     });
     if (!anyDraggable) return held;
     for (int id = 0; id <= timing_.maxItemId; ++id)
-        if (GameObject* g = slot(id); g && g->activeInHierarchy() && OnScreen(engine::ScreenPointOf(*g)))
-            held.push_back(id);
+        if (GameObject* g = slot(id); g && g->activeInHierarchy()) {
+            Vector2 p = engine::ScreenPointOf(*g);
+            if (OnScreen(p) && engine::PointReaches(p, *g)) held.push_back(id);
+        }
     return held;
 }
 
@@ -271,12 +305,12 @@ std::vector<PlayerAction> ExplorePlay::Actions() const {
         if (UnderShellPanel(g)) return true;
         Vector2 p = engine::ScreenPointOf(g);
         if (!OnScreen(p)) return true;
-        if (TakesTap(g) && !HasEnabled<engine::BeginDragHandler>(g) && TapReceiver(p) == &g) {
+        if (TakesTap(g) && !IsDraggedIcon(g) && TapReceiver(p) == &g) {
             std::string selector = SelectorFor(g, true);
             if (!selector.empty()) actions.push_back({PlayerAction::Kind::Tap, selector});
         }
         bool dropArea = g.tag.rfind("drop", 0) == 0 && HasEnabled<engine::Collider2D>(g);
-        bool dropHandler = HasEnabled<engine::DropHandler>(g) && !HasEnabled<engine::BeginDragHandler>(g) &&
+        bool dropHandler = HasEnabled<engine::DropHandler>(g) && !IsDraggedIcon(g) &&
                            engine::PointReaches(p, g);
         if (dropArea || dropHandler) dropTargets.push_back(&g);
         return true;

@@ -37,7 +37,7 @@ struct ExploreTarget {
 
 struct ExploreTiming {
     double step = 0.25;         // the settle samples the screen this often
-    double quiet = 1.0;         // after an action the screen must stay unchanged this long
+    double quiet = 0.5;         // after an action the screen must stay unchanged this long
     double lockedWait = 12;     // and, while nothing takes a tap, up to this long
     double waitAction = 0;      // >0: "wait" is a player action of that many seconds
     int maxItemId = 150;        // held items are looked for among ids 0 to this
@@ -64,16 +64,22 @@ public:
     ExplorePlay& operator=(const ExplorePlay&) = delete;
 
     // Goes to the target and lets its start play out; false, saying which file, when the stage's
-    // scene or template is missing.
-    bool Start(std::string& missing);
+    // scene or template is missing. A replay passes the settle's length as the first play found it
+    // (`settled`), which then runs that long without looking.
+    bool Start(std::string& missing, std::optional<double> settled = std::nullopt);
     // False, saying why, when the action's object is no longer there.
-    bool Apply(const PlayerAction& action, std::string& error);
+    bool Apply(const PlayerAction& action, std::string& error, std::optional<double> settled = std::nullopt);
     Observation Observe();
     double VirtualSeconds() const;
+    // How long the last settle ran, and the objects found looping so far, for a replay to repeat.
+    double LastSettle() const { return lastSettle_; }
+    const std::set<std::string>& Animated() const { return animated_; }
+    void SetAnimated(const std::set<std::string>& animated) { animated_ = animated; }
 
 private:
     using Screen = std::map<std::string, std::string>;
-    void Settle();
+    void Settle(std::optional<double> settled);
+    bool InputOpen() const;
     Screen Sample() const;
     bool SameScreen(const Screen& a, const Screen& b);
     std::string KeyOf(const Screen& screen) const;
@@ -91,6 +97,7 @@ private:
     std::set<std::string> animated_;  // objects that move or change on their own: their looks are no state
     std::map<std::string, int> streaks_;  // samples in a row in which an object changed
     std::size_t startMark_ = 0;
+    double lastSettle_ = 0;
 };
 
 }  // namespace veru

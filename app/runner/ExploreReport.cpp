@@ -75,7 +75,11 @@ void PrintExploreResult(const ExploreResult& r) {
                 r.Passed() ? "PASS" : "FAIL", r.label.c_str(), r.states, r.expanded, r.replays, r.seconds,
                 r.simulatedSeconds, r.complete ? ", every state expanded" : ", search cut short: ",
                 r.complete ? "" : r.stoppedBecause.c_str());
-    if (!r.ClearReached()) std::printf("  no clear was reached\n");
+    if (r.Undecided()) {
+        std::printf("  no clear was reached before the limits cut the search: undecided\n");
+    } else if (!r.ClearReached()) {
+        std::printf("  no clear is reachable: every state was expanded\n");
+    }
     if (r.clearScenarioActions >= 0)
         std::printf("  clear scenario %s plays %d actions%s\n", r.clearScenario.c_str(), r.clearScenarioActions,
                     r.ClearActions() > r.clearScenarioActions ? ": the shortest clear found is LONGER" : "");
@@ -105,7 +109,7 @@ void PrintExploreResult(const ExploreResult& r) {
 void PrintExploreTable(const std::vector<ExploreResult>& results, double wallSeconds) {
     std::printf("\n%-12s %7s %6s %8s %-28s %5s %5s %8s  %s\n", "stage", "states", "clear", "scenario", "endings",
                 "dead", "locks", "seconds", "result");
-    int failed = 0, missing = 0;
+    int failed = 0, missing = 0, undecided = 0;
     double total = 0;
     for (const auto& r : results) {
         total += r.seconds;
@@ -117,17 +121,19 @@ void PrintExploreTable(const std::vector<ExploreResult>& results, double wallSec
         }
         std::string endings;
         for (const auto& [ending, path] : r.endings) endings += (endings.empty() ? "" : ", ") + ending;
-        std::string clear = r.ClearReached() ? std::to_string(r.ClearActions()) : "none";
+        std::string clear = r.ClearReached() ? std::to_string(r.ClearActions()) : r.Undecided() ? "?" : "none";
         int dead = 0;
         for (const auto& d : r.deadEnds)
             if (d.intendedBecause.empty()) ++dead;
         if (!r.Passed()) ++failed;
+        if (r.Undecided()) ++undecided;
         std::printf("%-12s %7d %6s %8s %-28s %5d %5zu %8.1f  %s%s\n", r.label.c_str(), r.states, clear.c_str(),
                     ScenarioColumn(r).c_str(), endings.empty() ? "none" : endings.c_str(), dead, r.softLocks.size(), r.seconds,
-                    r.Passed() ? "pass" : "FAIL", r.complete ? "" : (" (cut: " + r.stoppedBecause + ")").c_str());
+                    !r.Passed() ? "FAIL" : r.Undecided() ? "undecided" : "pass", r.complete ? "" : (" (cut: " + r.stoppedBecause + ")").c_str());
     }
-    std::printf("%zu stages: %zu explored, %d missing, %d failed; %.1f s exploring, %.1f s wall\n", results.size(),
-                results.size() - missing, missing, failed, total, wallSeconds);
+    std::printf("%zu stages: %zu explored, %d missing, %d undecided (cut before a clear), %d failed; %.1f s exploring, "
+                "%.1f s wall\n",
+                results.size(), results.size() - missing, missing, undecided, failed, total, wallSeconds);
     std::fflush(stdout);
 }
 

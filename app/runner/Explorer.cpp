@@ -15,6 +15,8 @@ using Clock = std::chrono::steady_clock;
 struct Node {
     int parent = -1;
     PlayerAction action;  // from the parent
+    double settled = 0;   // how long the settle after it ran
+    std::set<std::string> animated;  // objects found looping by then
     int depth = 0;
     std::optional<std::string> ending;
     std::vector<PlayerAction> actions;
@@ -32,6 +34,7 @@ public:
     ExploreResult Run() {
         auto started = Clock::now();
         result_.label = target_.Label();
+        result_.tolerateCut = options_.tolerateCut;
         Explore(started);
         Judge();
         result_.states = static_cast<int>(nodes_.size());
@@ -61,17 +64,22 @@ private:
     std::optional<Observation> Replay(int n, const PlayerAction& next, std::string& error) {
         auto play = NewPlay();
         std::string missing;
-        if (!play->Start(missing)) {
+        if (!play->Start(missing, nodes_[0].settled)) {
             error = missing;
             return std::nullopt;
         }
-        for (const auto& a : PathTo(n))
-            if (!play->Apply(a, error)) {
-                error = "the replay went another way at \"" + a.Text() + "\": " + error;
+        std::vector<int> chain;
+        for (int i = n; i > 0; i = nodes_[i].parent) chain.insert(chain.begin(), i);
+        for (int i : chain)
+            if (!play->Apply(nodes_[i].action, error, nodes_[i].settled)) {
+                error = "the replay went another way at \"" + nodes_[i].action.Text() + "\": " + error;
                 return std::nullopt;
             }
+        play->SetAnimated(nodes_[n].animated);
         if (!play->Apply(next, error)) return std::nullopt;
         Observation o = play->Observe();
+        lastSettle_ = play->LastSettle();
+        lastAnimated_ = play->Animated();
         result_.simulatedSeconds += play->VirtualSeconds();
         return o;
     }
@@ -85,6 +93,8 @@ private:
         node.depth = parent < 0 ? 0 : nodes_[parent].depth + 1;
         node.ending = o.ending;
         node.actions = o.actions;
+        node.settled = lastSettle_;
+        node.animated = lastAnimated_;
         nodes_.push_back(std::move(node));
         int id = static_cast<int>(nodes_.size()) - 1;
         index_[key] = id;
@@ -97,6 +107,7 @@ private:
 
     std::string OverLimit(Clock::time_point started) const {
         if (static_cast<int>(nodes_.size()) >= options_.maxStates) return "state limit";
+        if (options_.maxReplays > 0 && result_.replays >= options_.maxReplays) return "replay limit";
         if (options_.maxSeconds > 0 &&
             std::chrono::duration<double>(Clock::now() - started).count() >= options_.maxSeconds)
             return "time limit";
@@ -109,6 +120,8 @@ private:
             result_.missing = true;
             return;
         }
+        lastSettle_ = first->LastSettle();
+        lastAnimated_ = first->Animated();
         Add(first->Observe(), -1, {});
         result_.simulatedSeconds += first->VirtualSeconds();
         first.reset();
@@ -191,6 +204,8 @@ private:
     std::unordered_map<std::string, int> index_;
     std::deque<int> queue_;
     std::set<std::string> faultsSeen_;
+    double lastSettle_ = 0;  // of the play that found the next node
+    std::set<std::string> lastAnimated_;
 };
 
 }  // namespace
@@ -206,7 +221,8 @@ int ExploreResult::ClearActions() const {
 
 bool ExploreResult::Passed() const {
     if (missing) return true;
-    if (!ClearReached() || !softLocks.empty() || !faults.empty()) return false;
+    if (!softLocks.empty() || !faults.empty()) return false;
+    if (!ClearReached() && !(Undecided() && tolerateCut)) return false;
     if (clearScenarioActions >= 0 && ClearActions() > clearScenarioActions) return false;
     for (const auto& d : deadEnds)
         if (d.intendedBecause.empty()) return false;

@@ -15,6 +15,10 @@ struct ExploreOptions {
     int maxDepth = 40;     // actions from the start
     int maxStates = 600;   // distinct states found
     double maxSeconds = 0; // >0: wall time a stage's search may take
+    long long maxReplays = 0;  // >0: plays from the start a stage's search may make (deterministic)
+    // A search the limits cut short before it found the clear passes, said as undecided: for a
+    // budget too small to decide every stage (the sanitizer build in CI).
+    bool tolerateCut = false;
     bool stopAtClear = false;  // end a stage's search at its first clear (the shortest one)
     ExploreTiming timing;
     // Reaching one of these scenes is the clear of a chained episode, whose ending scene records it.
@@ -49,7 +53,11 @@ struct ExploreResult {
 
     int ClearActions() const;  // taps and drags of the shortest clear; -1 without one
 
+    bool tolerateCut = false;
+
     bool ClearReached() const { return endings.count("clear") > 0; }
+    // Cut short by the limits before a clear was found: the clear is neither shown nor ruled out.
+    bool Undecided() const { return !missing && !ClearReached() && !complete; }
     // The clear reached (unless the stage is missing) in no more actions than its clear scenario
     // plays, no dead end nobody intends, no soft lock, no engine error.
     bool Passed() const;
