@@ -21,6 +21,13 @@ std::map<int, int> StageIdsBySceneId(const std::string& stageTable) {
     return ids;
 }
 
+// The line that says the stage was cleared: the clear shown, or the clear recorded (a chained
+// episode's ending scene records it).
+bool IsClearCheck(const std::vector<std::string>& w) {
+    if (w.size() >= 2 && w[0] == "expect" && w[1] == "clear") return true;
+    return w.size() >= 3 && w[0] == "expect" && w[1] == "pref" && w[2].rfind("StageClear_", 0) == 0;
+}
+
 }  // namespace
 
 std::map<int, ClearScenario> FindClearScenarios(const std::string& folder, const std::string& stageTable) {
@@ -33,15 +40,20 @@ std::map<int, ClearScenario> FindClearScenarios(const std::string& folder, const
         if (e.path().filename().string().find("clear") == std::string::npos) continue;
         ScenarioFile file = ReadScenarioFile(e.path().string());
         int stage = 0, actions = 0;
+        bool cleared = false;
         for (const auto& line : file.lines) {
-            const std::string& cmd = line.words[0];
-            if (stage == 0 && line.words.size() > 1 && (cmd == "stage" || cmd == "room")) {
-                int n = std::atoi(line.words[1].c_str());
-                stage = cmd == "stage" ? n : (sceneIds.count(n) ? sceneIds[n] : 0);
+            const auto& w = line.words;
+            if (stage == 0 && w.size() > 1 && (w[0] == "stage" || w[0] == "room")) {
+                int n = std::atoi(w[1].c_str());
+                stage = w[0] == "stage" ? n : (sceneIds.count(n) ? sceneIds[n] : 0);
             }
-            if (cmd == "tap" || cmd == "drag") ++actions;
+            if (w[0] == "tap" || w[0] == "drag") ++actions;
+            if (IsClearCheck(w)) {
+                cleared = true;
+                break;
+            }
         }
-        if (stage <= 0) continue;
+        if (stage <= 0 || !cleared) continue;
         auto it = found.find(stage);
         if (it == found.end() || actions < it->second.actions) found[stage] = {e.path().string(), actions};
     }

@@ -5,8 +5,9 @@
 
 namespace veru {
 
-// A stage's clear scenario: a file below the folder whose name holds "clear" and whose first
-// "stage N" or "room SCENEID" line opens the stage, and how many taps and drags it plays.
+// A stage's clear scenario: a file below the folder whose name holds "clear", whose first
+// "stage N" or "room SCENEID" line opens the stage and which checks the clear ("expect clear" or
+// "expect pref StageClear_N"), and how many taps and drags it plays up to that check.
 struct ClearScenario {
     std::string path;
     int actions = 0;

@@ -200,7 +200,8 @@ bool ExplorePlay::Apply(const PlayerAction& action, std::string& error, std::opt
 }
 
 // Runs until the screen has stood still for a while (objects that loop on their own aside), or an
-// ending shows. While nothing takes a tap the game is in a sequence of its own: wait longer.
+// ending shows. While nothing takes a tap the game is in a sequence of its own (a cut scene): wait
+// for it as long as the screen changes, and give up once it has stood still for lockedWait.
 void ExplorePlay::Settle(std::optional<double> settled) {
     if (settled) {
         engine_->RunFor(*settled);
@@ -210,28 +211,42 @@ void ExplorePlay::Settle(std::optional<double> settled) {
     double start = engine_->Time();
     Screen before = Sample();
     double quiet = 0;
-    for (double t = 0; t < timing_.lockedWait; t += timing_.step) {
+    for (double t = 0; t < timing_.longestSequence; t += timing_.step) {
         engine_->RunFor(timing_.step);
         if (EndingSince()) break;
         Screen now = Sample();
         quiet = SameScreen(before, now) ? quiet + timing_.step : 0;
         before = std::move(now);
         if (quiet >= timing_.quiet && InputOpen()) break;
+        if (quiet >= timing_.lockedWait) break;  // locked, and nothing moves: a soft lock
     }
     lastSettle_ = engine_->Time() - start;
 }
 
-// Whether anything on the screen takes a tap or can be dragged: the cheap half of Actions().
+// Whether the player can do anything now: the cheap half of Actions(), without selectors.
 bool ExplorePlay::InputOpen() const {
-    bool open = false;
+    Reachable r = Collect();
+    return !r.taps.empty() || (r.icons > 0 && !r.dropTargets.empty());
+}
+
+// What a finger reaches on the screen: objects that take a tap, held items' icons, drop areas.
+ExplorePlay::Reachable ExplorePlay::Collect() const {
+    Reachable r;
     engine::ForEachObject([&](GameObject& g) {
         if (UnderShellPanel(g)) return true;
         Vector2 p = engine::ScreenPointOf(g);
         if (!OnScreen(p)) return true;
-        open = IsDraggedIcon(g) ? engine::PointReaches(p, g) : TakesTap(g) && TapReceiver(p) == &g;
-        return !open;
+        if (IsDraggedIcon(g)) {
+            if (engine::PointReaches(p, g)) ++r.icons;
+            return true;
+        }
+        if (TakesTap(g) && TapReceiver(p) == &g) r.taps.push_back(&g);
+        bool dropArea = g.tag.rfind("drop", 0) == 0 && HasEnabled<engine::Collider2D>(g);
+        bool dropHandler = HasEnabled<engine::DropHandler>(g) && engine::PointReaches(p, g);
+        if (dropArea || dropHandler) r.dropTargets.push_back(&g);
+        return true;
     });
-    return open;
+    return r;
 }
 
 ExplorePlay::Screen ExplorePlay::Sample() const {
@@ -284,12 +299,6 @@ std::vector<int> ExplorePlay::HeldItems() const {
     std::vector<int> held;
     auto& slot = engine::GameAutomation().itemSlot;
     if (!slot) return held;
-    bool anyDraggable = false;
-    engine::ForEachObject([&](GameObject& g) {
-        anyDraggable = IsDraggedIcon(g);
-        return !anyDraggable;
-    });
-    if (!anyDraggable) return held;
     for (int id = 0; id <= timing_.maxItemId; ++id)
         if (GameObject* g = slot(id); g && g->activeInHierarchy()) {
             Vector2 p = engine::ScreenPointOf(*g);
@@ -300,22 +309,13 @@ std::vector<int> ExplorePlay::HeldItems() const {
 
 std::vector<PlayerAction> ExplorePlay::Actions() const {
     std::vector<PlayerAction> actions;
-    std::vector<GameObject*> dropTargets;
-    engine::ForEachObject([&](GameObject& g) {
-        if (UnderShellPanel(g)) return true;
-        Vector2 p = engine::ScreenPointOf(g);
-        if (!OnScreen(p)) return true;
-        if (TakesTap(g) && !IsDraggedIcon(g) && TapReceiver(p) == &g) {
-            std::string selector = SelectorFor(g, true);
-            if (!selector.empty()) actions.push_back({PlayerAction::Kind::Tap, selector});
-        }
-        bool dropArea = g.tag.rfind("drop", 0) == 0 && HasEnabled<engine::Collider2D>(g);
-        bool dropHandler = HasEnabled<engine::DropHandler>(g) && !IsDraggedIcon(g) &&
-                           engine::PointReaches(p, g);
-        if (dropArea || dropHandler) dropTargets.push_back(&g);
-        return true;
-    });
-    for (int item : HeldItems()) {
+    Reachable r = Collect();
+    for (GameObject* g : r.taps) {
+        std::string selector = SelectorFor(*g, true);
+        if (!selector.empty()) actions.push_back({PlayerAction::Kind::Tap, selector});
+    }
+    const std::vector<GameObject*>& dropTargets = r.dropTargets;
+    for (int item : r.icons > 0 && !dropTargets.empty() ? HeldItems() : std::vector<int>{}) {
         for (GameObject* g : dropTargets) {
             std::string accepts = "accepts:" + std::to_string(item);
             std::string selector = Selects(accepts, *g) ? accepts : SelectorFor(*g, false);

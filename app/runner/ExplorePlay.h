@@ -38,7 +38,8 @@ struct ExploreTarget {
 struct ExploreTiming {
     double step = 0.25;         // the settle samples the screen this often
     double quiet = 0.5;         // after an action the screen must stay unchanged this long
-    double lockedWait = 12;     // and, while nothing takes a tap, up to this long
+    double lockedWait = 12;     // while nothing takes a tap, an unchanged screen this long is a soft lock
+    double longestSequence = 180;  // no settle runs longer
     double waitAction = 0;      // >0: "wait" is a player action of that many seconds
     int maxItemId = 150;        // held items are looked for among ids 0 to this
 };
@@ -78,6 +79,11 @@ public:
 
 private:
     using Screen = std::map<std::string, std::string>;
+    struct Reachable {
+        std::vector<engine::GameObject*> taps, dropTargets;
+        int icons = 0;
+    };
+    Reachable Collect() const;
     void Settle(std::optional<double> settled);
     bool InputOpen() const;
     Screen Sample() const;
