@@ -17,7 +17,8 @@ std::map<int, int> StageIdsBySceneId(const std::string& stageTable) {
     auto rows = nlohmann::json::parse(in, nullptr, false);
     if (!rows.is_array()) return ids;
     for (const auto& row : rows)
-        if (row.is_object() && row.value("SceneID", 0) > 0) ids.emplace(row.value("SceneID", 0), row.value("StageID", 0));
+        if (row.is_object() && row.value("SceneID", 0) > 0)
+            ids.emplace(row.value("SceneID", 0), row.value("StageID", 0));
     return ids;
 }
 

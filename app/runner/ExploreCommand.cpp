@@ -45,7 +45,8 @@ bool ParseStageList(const std::string& text, std::vector<ExploreTarget>& out) {
         if (part == "all") {
             a = 1, b = LastStageId;
         } else if (dash != std::string::npos) {
-            if (!ParseId(part.substr(0, dash), a) || !ParseId(part.substr(dash + 1), b) || b < a) return false;
+            if (!ParseId(part.substr(0, dash), a) || !ParseId(part.substr(dash + 1), b) || b < a)
+                return false;
         } else if (ParseId(part, a)) {
             b = a;
         } else {
@@ -94,8 +95,9 @@ int RunExploreCommand(const ExploreCommand& command) {
         int missing = 0;
         for (const auto& r : results) missing += r.missing ? 1 : 0;
         if (missing > 0)
-            std::printf("note: %d stage(s) missing their scene or template are tolerated; --strict fails on them\n",
-                        missing);
+            std::printf(
+                "note: %d stage(s) missing their scene or template are tolerated; --strict fails on them\n",
+                missing);
     }
     return failed ? 1 : 0;
 }

@@ -31,7 +31,7 @@ using engine::Vector2;
 // The shell's own buttons around a stage: they open the hint shop, the menu or the stage select,
 // or answer an ending's panel, none of which is a move in the puzzle.
 // A hint dialog that a tutorial opens is closed like any dialog; its buying buttons stay untouched.
-const std::set<std::string> ShellButtons = {"AdCoinBtn",   "HintBtn",    "AnswerBtn", "RyAdCoinBtn",
+const std::set<std::string> ShellButtons = {"AdCoinBtn",  "HintBtn",     "AnswerBtn", "RyAdCoinBtn",
                                             "MenuButton", "VideoButton", "CoinButton"};
 const std::set<std::string> ShellPanels = {"ClearPanel", "OutPanel", "MenuDialog", "GameClearDialog",
                                            "GameOverDialog"};
@@ -67,7 +67,8 @@ bool TakesTap(const GameObject& g) {
     for (auto& c : g.components()) {
         if (!c->enabled() || c->DestroyPending()) continue;
         if (auto* b = dynamic_cast<engine::Button*>(c.get()); b && !b->IsInteractable()) continue;
-        if (dynamic_cast<engine::PointerClickHandler*>(c.get()) || dynamic_cast<engine::PointerDownHandler*>(c.get()))
+        if (dynamic_cast<engine::PointerClickHandler*>(c.get()) ||
+            dynamic_cast<engine::PointerDownHandler*>(c.get()))
             return true;
     }
     return false;
@@ -122,9 +123,13 @@ const GameObject* TapReceiver(Vector2 p) {
 std::string PlayerAction::Text() const {
     char seconds_text[32];
     switch (kind) {
-        case Kind::Tap: return "tap " + target;
-        case Kind::DragItem: return "drag item " + std::to_string(item) + " to " + target;
-        case Kind::Wait: std::snprintf(seconds_text, sizeof seconds_text, "wait %g", seconds); return seconds_text;
+        case Kind::Tap:
+            return "tap " + target;
+        case Kind::DragItem:
+            return "drag item " + std::to_string(item) + " to " + target;
+        case Kind::Wait:
+            std::snprintf(seconds_text, sizeof seconds_text, "wait %g", seconds);
+            return seconds_text;
     }
     return "";
 }
@@ -133,8 +138,9 @@ std::string ExploreTarget::Label() const {
     return stageId > 0 ? "stage " + std::to_string(stageId) : "scene " + scene;
 }
 
-ExplorePlay::ExplorePlay(const ExploreTarget& target, const ExploreTiming& timing, const std::string& assetDir,
-                         const std::string& rankServerUrl, const std::set<std::string>& clearScenes, bool echoLog)
+ExplorePlay::ExplorePlay(const ExploreTarget& target, const ExploreTiming& timing,
+                         const std::string& assetDir, const std::string& rankServerUrl,
+                         const std::set<std::string>& clearScenes, bool echoLog)
     : target_(target), timing_(timing), rankServerUrl_(rankServerUrl), clearScenes_(clearScenes) {
     engine::EngineOptions eo;
     eo.assetDir = assetDir;
@@ -187,7 +193,8 @@ bool ExplorePlay::Apply(const PlayerAction& action, std::string& error, std::opt
         if (action.kind == PlayerAction::Kind::Tap) {
             services::TapAt(services::ScreenPointOf(*to));
         } else {
-            GameObject* from = engine::GameAutomation().itemSlot ? engine::GameAutomation().itemSlot(action.item) : nullptr;
+            GameObject* from =
+                engine::GameAutomation().itemSlot ? engine::GameAutomation().itemSlot(action.item) : nullptr;
             if (!from) {
                 error = "no item slot holds item " + std::to_string(action.item);
                 return false;

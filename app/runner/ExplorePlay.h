@@ -36,12 +36,12 @@ struct ExploreTarget {
 };
 
 struct ExploreTiming {
-    double step = 0.25;         // the settle samples the screen this often
-    double quiet = 0.5;         // after an action the screen must stay unchanged this long
-    double lockedWait = 12;     // while nothing takes a tap, an unchanged screen this long is a soft lock
+    double step = 0.25;            // the settle samples the screen this often
+    double quiet = 0.5;            // after an action the screen must stay unchanged this long
+    double lockedWait = 12;        // while nothing takes a tap, an unchanged screen this long is a soft lock
     double longestSequence = 180;  // no settle runs longer
-    double waitAction = 0;      // >0: "wait" is a player action of that many seconds
-    int maxItemId = 150;        // held items are looked for among ids 0 to this
+    double waitAction = 0;         // >0: "wait" is a player action of that many seconds
+    int maxItemId = 150;           // held items are looked for among ids 0 to this
 };
 
 // What a player sees after an action has played out.

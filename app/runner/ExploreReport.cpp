@@ -54,7 +54,8 @@ IntendedDeadEnds IntendedDeadEnds::Read(const std::string& path) {
             continue;
         }
         std::string reason = Trim(text.substr(b + 1));
-        if (reason.empty()) list.error = path + ":" + std::to_string(number) + ": a dead end needs its reason";
+        if (reason.empty())
+            list.error = path + ":" + std::to_string(number) + ": a dead end needs its reason";
         list.reasons[{Trim(text.substr(0, a)), Trim(text.substr(a + 1, b - a - 1))}] = reason;
     }
     return list;
@@ -81,7 +82,8 @@ void PrintExploreResult(const ExploreResult& r) {
         std::printf("  no clear is reachable: every state was expanded\n");
     }
     if (r.clearScenarioActions >= 0)
-        std::printf("  clear scenario %s plays %d actions%s\n", r.clearScenario.c_str(), r.clearScenarioActions,
+        std::printf("  clear scenario %s plays %d actions%s\n", r.clearScenario.c_str(),
+                    r.clearScenarioActions,
                     r.ClearActions() > r.clearScenarioActions ? ": the shortest clear found is LONGER" : "");
     for (const auto& [ending, path] : r.endings) {
         std::printf("  %s in %d actions:\n", ending.c_str(), CountedActions(path));
@@ -107,33 +109,41 @@ void PrintExploreResult(const ExploreResult& r) {
 }
 
 void PrintExploreTable(const std::vector<ExploreResult>& results, double wallSeconds) {
-    std::printf("\n%-12s %7s %6s %8s %-28s %5s %5s %8s  %s\n", "stage", "states", "clear", "scenario", "endings",
-                "dead", "locks", "seconds", "result");
+    std::printf("\n%-12s %7s %6s %8s %-28s %5s %5s %8s  %s\n", "stage", "states", "clear", "scenario",
+                "endings", "dead", "locks", "seconds", "result");
     int failed = 0, missing = 0, undecided = 0;
     double total = 0;
     for (const auto& r : results) {
         total += r.seconds;
         if (r.missing) {
             ++missing;
-            std::printf("%-12s %7s %6s %8s %-28s %5s %5s %8.1f  missing\n", r.label.c_str(), "-", "-", "-", "-", "-",
-                        "-", r.seconds);
+            std::printf("%-12s %7s %6s %8s %-28s %5s %5s %8.1f  missing\n", r.label.c_str(), "-", "-", "-",
+                        "-", "-", "-", r.seconds);
             continue;
         }
         std::string endings;
         for (const auto& [ending, path] : r.endings) endings += (endings.empty() ? "" : ", ") + ending;
-        std::string clear = r.ClearReached() ? std::to_string(r.ClearActions()) : r.Undecided() ? "?" : "none";
+        std::string clear = r.ClearReached() ? std::to_string(r.ClearActions())
+                            : r.Undecided()  ? "?"
+                                             : "none";
         int dead = 0;
         for (const auto& d : r.deadEnds)
             if (d.intendedBecause.empty()) ++dead;
         if (!r.Passed()) ++failed;
         if (r.Undecided()) ++undecided;
-        std::printf("%-12s %7d %6s %8s %-28s %5d %5zu %8.1f  %s%s\n", r.label.c_str(), r.states, clear.c_str(),
-                    ScenarioColumn(r).c_str(), endings.empty() ? "none" : endings.c_str(), dead, r.softLocks.size(), r.seconds,
-                    !r.Passed() ? "FAIL" : r.Undecided() ? "undecided" : "pass", r.complete ? "" : (" (cut: " + r.stoppedBecause + ")").c_str());
+        std::printf("%-12s %7d %6s %8s %-28s %5d %5zu %8.1f  %s%s\n", r.label.c_str(), r.states,
+                    clear.c_str(), ScenarioColumn(r).c_str(), endings.empty() ? "none" : endings.c_str(),
+                    dead, r.softLocks.size(), r.seconds,
+                    !r.Passed()     ? "FAIL"
+                    : r.Undecided() ? "undecided"
+                                    : "pass",
+                    r.complete ? "" : (" (cut: " + r.stoppedBecause + ")").c_str());
     }
-    std::printf("%zu stages: %zu explored, %d missing, %d undecided (cut before a clear), %d failed; %.1f s exploring, "
-                "%.1f s wall\n",
-                results.size(), results.size() - missing, missing, undecided, failed, total, wallSeconds);
+    std::printf(
+        "%zu stages: %zu explored, %d missing, %d undecided (cut before a clear), %d failed; %.1f s "
+        "exploring, "
+        "%.1f s wall\n",
+        results.size(), results.size() - missing, missing, undecided, failed, total, wallSeconds);
     std::fflush(stdout);
 }
 

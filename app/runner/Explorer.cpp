@@ -14,8 +14,8 @@ using Clock = std::chrono::steady_clock;
 
 struct Node {
     int parent = -1;
-    PlayerAction action;  // from the parent
-    double settled = 0;   // how long the settle after it ran
+    PlayerAction action;             // from the parent
+    double settled = 0;              // how long the settle after it ran
     std::set<std::string> animated;  // objects found looping by then
     int depth = 0;
     std::optional<std::string> ending;
@@ -45,8 +45,8 @@ public:
 private:
     std::unique_ptr<ExplorePlay> NewPlay() {
         ++result_.replays;
-        return std::make_unique<ExplorePlay>(target_, options_.timing, options_.assetDir, url_, options_.clearScenes,
-                                             options_.echoLog);
+        return std::make_unique<ExplorePlay>(target_, options_.timing, options_.assetDir, url_,
+                                             options_.clearScenes, options_.echoLog);
     }
 
     std::vector<PlayerAction> PathTo(int n) const {
@@ -229,8 +229,8 @@ bool ExploreResult::Passed() const {
     return true;
 }
 
-ExploreResult Explore(const ExploreTarget& target, const ExploreOptions& options, const IntendedDeadEnds& intended,
-                      const std::string& rankServerUrl) {
+ExploreResult Explore(const ExploreTarget& target, const ExploreOptions& options,
+                      const IntendedDeadEnds& intended, const std::string& rankServerUrl) {
     Search search(target, options, intended, rankServerUrl);
     return search.Run();
 }

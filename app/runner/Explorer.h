@@ -12,9 +12,9 @@ namespace veru {
 struct ExploreOptions {
     std::string assetDir;  // empty: the game's assets
     bool echoLog = false;
-    int maxDepth = 40;     // actions from the start
-    int maxStates = 600;   // distinct states found
-    double maxSeconds = 0; // >0: wall time a stage's search may take
+    int maxDepth = 40;         // actions from the start
+    int maxStates = 600;       // distinct states found
+    double maxSeconds = 0;     // >0: wall time a stage's search may take
     long long maxReplays = 0;  // >0: plays from the start a stage's search may make (deterministic)
     // A search the limits cut short before it found the clear passes, said as undecided: for a
     // budget too small to decide every stage (the sanitizer build in CI).
@@ -42,7 +42,7 @@ struct ExploreResult {
     std::vector<ExploreFinding> faults;                       // engine errors on the way
     int states = 0;
     int expanded = 0;
-    bool complete = false;  // every state found was expanded within the limits
+    bool complete = false;       // every state found was expanded within the limits
     std::string stoppedBecause;  // "clear found", "state limit", "depth limit", "time limit"
     double seconds = 0;
     double simulatedSeconds = 0;
@@ -77,8 +77,8 @@ struct IntendedDeadEnds {
 // reaches something, every held item dropped on every drop area, each followed by the settle.
 // States are what the player sees and holds; each is expanded once by replaying its action list
 // from the start. `rankServerUrl` is where the game's ranking posts go (a refusing port).
-ExploreResult Explore(const ExploreTarget& target, const ExploreOptions& options, const IntendedDeadEnds& intended,
-                      const std::string& rankServerUrl);
+ExploreResult Explore(const ExploreTarget& target, const ExploreOptions& options,
+                      const IntendedDeadEnds& intended, const std::string& rankServerUrl);
 
 void PrintExploreResult(const ExploreResult& result);
 // One row a stage: states, endings, dead ends, soft locks, time; then the totals.
