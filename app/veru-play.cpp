@@ -17,7 +17,7 @@ namespace {
 
 void Usage() {
     std::fprintf(stderr,
-                 "usage: veru-play [--assets DIR] [--trace FILE] [--verbose] FILE_OR_FOLDER...\n"
+                 "usage: veru-play [--assets DIR] [--overlay DIR] [--trace FILE] [--verbose] FILE_OR_FOLDER...\n"
                  "       veru-play --monkey N [--seed S] [--assets DIR] [--verbose]\n"
                  "       veru-play --explore STAGES|--explore-scene NAME [--max-depth N] [--max-states N]\n"
                  "                 [--max-seconds S] [--max-replays N] [--stop-at-clear] [--tolerate-cut]\n"
@@ -25,7 +25,8 @@ void Usage() {
                  "                 [--assets DIR] [--verbose]\n"
                  "Plays each scenario file (folders: every *.scenario below them, in name order),\n"
                  "or N random player actions from a fresh profile at the title, or searches every\n"
-                 "state a player can reach in the stages (all, N, A-B, or a comma list of those).\n");
+                 "state a player can reach in the stages (all, N, A-B, or a comma list of those).\n"
+                 "--overlay DIR: test data (scenes, templates) looked in before the assets.\n");
 }
 
 std::vector<std::string> Collect(const std::vector<std::string>& args) {
@@ -58,6 +59,8 @@ int main(int argc, char** argv) {
         std::string a = argv[i];
         if (a == "--assets" && i + 1 < argc) {
             options.assetDir = argv[++i];
+        } else if (a == "--overlay" && i + 1 < argc) {
+            options.overlayDir = argv[++i];
         } else if (a == "--trace" && i + 1 < argc) {
             options.traceFile = argv[++i];
         } else if (a == "--monkey" && i + 1 < argc) {
@@ -121,6 +124,7 @@ int main(int argc, char** argv) {
             return 2;
         }
         explore.options.assetDir = options.assetDir;
+        explore.options.overlayDir = options.overlayDir;
         explore.options.echoLog = options.echoLog;
         return veru::RunExploreCommand(explore);
     }

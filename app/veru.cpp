@@ -14,7 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/OffscreenSurface.h"
-#include "engine/testing/Automation.h"
+#include "shell/common/GameAutomation.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ double PeakMegabytes() {
 }
 
 void Boot(engine::Engine& engine, const WindowOptions& options) {
-    auto& automation = engine::GameAutomation();
+    auto& automation = GameAutomation();
     if (automation.boot) {
         automation.boot();
     } else {

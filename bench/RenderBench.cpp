@@ -12,9 +12,9 @@
 #include "engine/reflect/ClassBuilder.h"  // defines the type ids of the components made here
 #include "engine/render/OffscreenSurface.h"
 #include "engine/render/Renderer.h"
-#include "engine/testing/Automation.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "shell/common/GameAutomation.h"
 
 namespace {
 

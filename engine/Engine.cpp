@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <cmath>
+#include <filesystem>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -41,6 +42,11 @@ Engine* Engine::CurrentOrNull() {
 }
 
 std::string Engine::AssetPath(const std::string& relative) const {
+    if (!options_.overlayAssetDir.empty()) {
+        std::string overlaid = options_.overlayAssetDir + "/" + relative;
+        std::error_code ec;
+        if (std::filesystem::exists(overlaid, ec)) return overlaid;
+    }
     return options_.assetDir + "/" + relative;
 }
 

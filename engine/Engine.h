@@ -24,6 +24,8 @@ enum class FramePhase { Input, Animate, Render };
 
 struct EngineOptions {
     std::string assetDir;  // read-only game data; empty: the source tree's assets/
+    // A folder of test data looked in before assetDir (a test's own scenes); empty: none.
+    std::string overlayAssetDir;
     std::string dataDir;   // writable folder for the preferences and save files
     std::uint32_t seed = 1;
     DateTime wallClockStart = DateTime::FromCivil(2026, 1, 5, 10, 0);

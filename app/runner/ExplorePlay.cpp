@@ -144,6 +144,7 @@ ExplorePlay::ExplorePlay(const ExploreTarget& target, const ExploreTiming& timin
     : target_(target), timing_(timing), rankServerUrl_(rankServerUrl), clearScenes_(clearScenes) {
     engine::EngineOptions eo;
     eo.assetDir = assetDir;
+    eo.overlayAssetDir = overlayDir;
     eo.dataDir = profile_.dir.string();
     eo.echoLog = echoLog;
     engine_ = std::make_unique<engine::Engine>(eo);

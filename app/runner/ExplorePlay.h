@@ -59,7 +59,8 @@ struct Observation {
 class ExplorePlay {
 public:
     ExplorePlay(const ExploreTarget& target, const ExploreTiming& timing, const std::string& assetDir,
-                const std::string& rankServerUrl, const std::set<std::string>& clearScenes, bool echoLog);
+                const std::string& overlayDir, const std::string& rankServerUrl,
+                const std::set<std::string>& clearScenes, bool echoLog);
     ~ExplorePlay();
     ExplorePlay(const ExplorePlay&) = delete;
     ExplorePlay& operator=(const ExplorePlay&) = delete;

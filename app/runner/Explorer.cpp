@@ -45,8 +45,8 @@ public:
 private:
     std::unique_ptr<ExplorePlay> NewPlay() {
         ++result_.replays;
-        return std::make_unique<ExplorePlay>(target_, options_.timing, options_.assetDir, url_,
-                                             options_.clearScenes, options_.echoLog);
+        return std::make_unique<ExplorePlay>(target_, options_.timing, options_.assetDir, options_.overlayDir,
+                                             url_, options_.clearScenes, options_.echoLog);
     }
 
     std::vector<PlayerAction> PathTo(int n) const {

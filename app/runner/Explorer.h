@@ -10,7 +10,8 @@
 namespace veru {
 
 struct ExploreOptions {
-    std::string assetDir;  // empty: the game's assets
+    std::string assetDir;    // empty: the game's assets
+    std::string overlayDir;  // test data looked in before the assets
     bool echoLog = false;
     int maxDepth = 40;         // actions from the start
     int maxStates = 600;       // distinct states found

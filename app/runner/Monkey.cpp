@@ -11,11 +11,11 @@
 #include "engine/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/object/GameObject.h"
-#include "engine/testing/Automation.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UiGeometry.h"
 #include "engine/ui/UiRaycast.h"
+#include "shell/common/GameAutomation.h"
 
 namespace veru {
 
@@ -40,7 +40,7 @@ public:
         }
         std::string error;
         // No ranking server: requests fail at once, as with no network.
-        server_ = services::StartRankServer(-1, serverUrl_, error);
+        server_ = services::StartRankServer(std::nullopt, serverUrl_, error);
         if (!server_) {
             result_.message = error;
             return result_;
@@ -160,7 +160,7 @@ private:
 
     // False while the game offers no back key.
     bool Back(const std::string& prefix) {
-        if (!engine::GameAutomation().backKey) return false;
+        if (!GameAutomation().backKey) return false;
         Note(prefix + "back");
         std::string error;
         services::BackKey(error);

@@ -5,18 +5,17 @@
 #include "engine/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/StandInSdk.h"
+#include "engine/render/OffscreenSurface.h"
 #include "engine/storage/PreferencesStore.h"
 #include "engine/storage/SaveFile.h"
-#include "engine/testing/Automation.h"
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/UiGeometry.h"
 #include "engine/ui/UiQueries.h"
 #include "engine/web/HttpClient.h"
 #include "engine/web/LoopbackHttpServer.h"
-#include "engine/render/OffscreenSurface.h"
+#include "shell/common/GameAutomation.h"
 
 namespace veru::services {
-
 
 bool SeedPref(const std::string& key, const PrefValue& value, std::string&) {
     auto& prefs = engine::Engine::Current().Global<engine::PreferencesStore>();
@@ -98,7 +97,7 @@ bool EndVideo(const std::string& how, std::string& error) {
 }
 
 void Boot(const std::string& rankServerUrl) {
-    auto& automation = engine::GameAutomation();
+    auto& automation = GameAutomation();
     if (automation.rankServer) automation.rankServer(rankServerUrl);
     if (automation.boot) {
         automation.boot();
@@ -108,7 +107,7 @@ void Boot(const std::string& rankServerUrl) {
 }
 
 bool BackKey(std::string& error) {
-    auto& automation = engine::GameAutomation();
+    auto& automation = GameAutomation();
     if (!automation.backKey) {
         error = "the game offers no back key yet";
         return false;
@@ -174,7 +173,7 @@ engine::GameObject* Select(const std::string& selector, std::string& error) {
             found = engine::FindClickHandler(value);
         }
     } else if (kind == "accepts") {
-        auto& automation = engine::GameAutomation();
+        auto& automation = GameAutomation();
         char* end = nullptr;
         long id = std::strtol(value.c_str(), &end, 10);
         if (*end != '\0' || value.empty()) {
@@ -200,13 +199,14 @@ engine::Vector2 ScreenPointOf(engine::GameObject& object) {
 
 class RankServer {
 public:
-    explicit RankServer(int rank) : server(engine::LoopbackHttpServer::RankHandler(rank)) {}
+    explicit RankServer(std::optional<int> rank)
+        : server(engine::LoopbackHttpServer::RankHandler(rank.value_or(0))) {}
     engine::LoopbackHttpServer server;
 };
 
-std::shared_ptr<RankServer> StartRankServer(int rank, std::string& baseUrl, std::string& error) {
+std::shared_ptr<RankServer> StartRankServer(std::optional<int> rank, std::string& baseUrl, std::string& error) {
     auto s = std::make_shared<RankServer>(rank);
-    bool started = rank >= 0 ? s->server.Start() : s->server.StartRefusing();
+    bool started = rank ? s->server.Start() : s->server.StartRefusing();
     if (!started) {
         error = "cannot start the ranking server on loopback";
         return nullptr;

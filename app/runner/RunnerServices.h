@@ -50,10 +50,11 @@ void DragBetween(engine::Vector2 from, engine::Vector2 to);
 engine::GameObject* Select(const std::string& selector, std::string& error);
 engine::Vector2 ScreenPointOf(engine::GameObject& object);
 
-// A ranking server on loopback answering with this rank; a negative rank: a port that refuses
-// every connection, so requests fail at once as with no network ("server down").
+// A ranking server on loopback answering with this rank, whatever it is (-1 says "not ranked");
+// without a rank, a port that refuses every connection, so requests fail at once as with no
+// network ("server down").
 class RankServer;
-std::shared_ptr<RankServer> StartRankServer(int rank, std::string& baseUrl, std::string& error);
+std::shared_ptr<RankServer> StartRankServer(std::optional<int> rank, std::string& baseUrl, std::string& error);
 // Web replies land in the frame after their request however fast the machine is.
 void KeepRepliesInStep();
 

@@ -12,7 +12,7 @@
 #include "app/runner/TraceMatch.h"
 #include "engine/Engine.h"
 #include "engine/object/GameObject.h"
-#include "engine/testing/Automation.h"
+#include "shell/common/GameAutomation.h"
 
 namespace veru {
 
@@ -45,6 +45,7 @@ public:
     ScenarioRun(const ScenarioFile& file, const ScenarioOptions& options) : file_(file), options_(options) {
         engine::EngineOptions eo;
         eo.assetDir = options.assetDir;
+        eo.overlayAssetDir = options.overlayDir;
         eo.dataDir = profile_.dir.string();
         eo.echoLog = options.echoLog;
         engine_ = std::make_unique<Engine>(eo);
@@ -165,7 +166,7 @@ private:
             server_ = services::StartRankServer(IntArg(2), baseUrl, error);
             if (!server_) Fail(error);
         } else if (Arg(1) == "down") {
-            server_ = services::StartRankServer(-1, baseUrl, error);
+            server_ = services::StartRankServer(std::nullopt, baseUrl, error);
             if (!server_) Fail(error);
         } else {
             Fail("expected \"server rank RANK\" or \"server down\"");
@@ -180,7 +181,7 @@ private:
         booted_ = true;
         if (!server_) {
             std::string error;
-            server_ = services::StartRankServer(-1, serverUrl_, error);
+            server_ = services::StartRankServer(std::nullopt, serverUrl_, error);
             if (!server_) Fail(error);
         }
         services::Boot(serverUrl_);
@@ -192,7 +193,7 @@ private:
     void GoToStage() {
         int id = IntArg(1);
         EnsureBooted();
-        auto& automation = engine::GameAutomation();
+        auto& automation = GameAutomation();
         if (!automation.goToStage) Fail("the game offers no way to go to a stage yet");
         MarkEnding();
         automation.goToStage(id);
@@ -208,7 +209,7 @@ private:
     void OpenRoom() {
         int id = IntArg(1);
         EnsureBooted();
-        auto& automation = engine::GameAutomation();
+        auto& automation = GameAutomation();
         if (!automation.openRoom) Fail("the game offers no way to open a room stage yet");
         MarkEnding();
         automation.openRoom(id);
@@ -236,7 +237,7 @@ private:
         std::size_t toIndex = 3;
         if (Arg(1) == "item") {
             int id = IntArg(2);
-            auto& automation = engine::GameAutomation();
+            auto& automation = GameAutomation();
             if (!automation.itemSlot) Fail("the game offers no item slots yet");
             from = automation.itemSlot(id);
             if (!from) Fail("no item slot holds item " + std::to_string(id));
@@ -304,7 +305,7 @@ private:
         } else if (what == "item") {
             ExpectItem(IntArg(2), true);
         } else if (what == "coins") {
-            auto& automation = engine::GameAutomation();
+            auto& automation = GameAutomation();
             if (!automation.coins) Fail("the game offers no coin balance yet");
             auto coins = automation.coins();
             if (!coins || *coins != IntArg(2))
@@ -345,7 +346,7 @@ private:
     }
 
     void ExpectItem(int id, bool held) {
-        auto& automation = engine::GameAutomation();
+        auto& automation = GameAutomation();
         if (!automation.hasItem) Fail("the game offers no item bar yet");
         bool has = automation.hasItem(id);
         if (has != held)

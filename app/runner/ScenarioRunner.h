@@ -9,6 +9,7 @@ namespace veru {
 
 struct ScenarioOptions {
     std::string assetDir;   // empty: the game's assets
+    std::string overlayDir;  // test data looked in first (the HUD probe's scene); empty: none
     std::string traceFile;  // empty: none
     bool echoLog = false;
     int traceTail = 12;

@@ -1,9 +1,9 @@
 #include "app/window/InputBridge.h"
 
 #include "engine/Engine.h"
-#include "engine/testing/Automation.h"
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/Screen.h"
+#include "shell/common/GameAutomation.h"
 
 namespace veru::window {
 
@@ -27,7 +27,7 @@ void DeliverPointer(PointerPhase phase, engine::Vector2 design) {
 }
 
 void DeliverBackKey() {
-    auto& automation = engine::GameAutomation();
+    auto& automation = GameAutomation();
     if (automation.backKey) automation.backKey();
 }
 

@@ -56,7 +56,7 @@ JavaObject Platform::CurrentActivity() {
 
 std::string Platform::PackageName() {
     auto* b = Bridge();
-    return b ? b->PackageName() : DesktopPackageName;
+    return b ? b->PackageName() : std::string();
 }
 
 std::string Platform::SystemLanguage() {

@@ -24,11 +24,10 @@ public:
                                  const JavaArgs& args = {});
     static CallResult Call(const JavaObject& target, const std::string& method, const JavaArgs& args = {});
     static JavaObject CurrentActivity();
-    // The application's package id ("market://details?id=" links), also off Android.
+    // The application's package id ("market://details?id=" links), also off Android; empty
+    // without a bridge.
     static std::string PackageName();
     static std::string SystemLanguage();
-
-    static constexpr const char* DesktopPackageName = "org.veru.game";
 
 private:
     AndroidBridge* bridge_ = nullptr;

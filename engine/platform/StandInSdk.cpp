@@ -71,7 +71,6 @@ JavaObject MakeObject(const char* className) {
 
 StandInSdk::StandInSdk()
     : sdkObject_(MakeObject(SdkClass)),
-      activity_(MakeObject(ActivityClass)),
       viewB_(MakeObject("android.widget.FrameLayout")),
       worker_([this] { WorkerLoop(); }) {
     Engine& engine = Engine::Current();
@@ -81,6 +80,7 @@ StandInSdk::StandInSdk()
     engine.AddFrameHook(FramePhase::Input, [this] { OnFrame(); });
     ReadSettings(engine.AssetPath("sdk-settings.json"));
     ReadSettings(engine.DataPath("sdk-settings.json"));
+    activity_ = MakeObject(activityClass_.c_str());
 }
 
 StandInSdk::~StandInSdk() {
@@ -151,7 +151,8 @@ void StandInSdk::ReadSettings(const std::string& file) {
             bad(std::string("/") + key, "seconds");
         }
     }
-    std::pair<const char*, std::string*> texts[] = {{"packageName", &packageName_}, {"language", &language_}};
+    std::pair<const char*, std::string*> texts[] = {
+        {"packageName", &packageName_}, {"activityClass", &activityClass_}, {"language", &language_}};
     for (auto& [key, target] : texts) {
         if (!doc.contains(key)) continue;
         if (doc[key].is_string()) {
@@ -356,9 +357,10 @@ CallResult StandInSdk::CallConfig(const std::string& method, const JavaArgs& arg
 
 JavaClass StandInSdk::FindClass(const std::string& name) {
     ++lookups_[name];
-    static const std::set<std::string> known = {SdkClass,       ListenerInterface, ConfigClass,
-                                                AnalyticsClass, LogClass,          ActivityClass};
-    if (!known.count(name) || unavailable_.count(name)) return JavaClass{name, nullptr};
+    static const std::set<std::string> known = {SdkClass, ListenerInterface, ConfigClass, AnalyticsClass,
+                                                LogClass};
+    bool isActivity = !activityClass_.empty() && name == activityClass_;
+    if ((!known.count(name) && !isActivity) || unavailable_.count(name)) return JavaClass{name, nullptr};
     return JavaClass{name, std::make_shared<std::string>(name)};
 }
 

@@ -31,7 +31,8 @@ enum class AdKind { Interstitial, Video, Banner };
 // Settings: assets/sdk-settings.json, then the data folder's sdk-settings.json over it:
 //   {"flags": {"isShowMore": true, "isRy": false}, "ids": {"uuid": "", "app": "", "channel": ""},
 //    "fill": {"video": true, "interstitial": true, "banner": true}, "loadDelay": 1,
-//    "interstitialDuration": 1, "packageName": "", "language": ""}
+//    "interstitialDuration": 1, "packageName": "", "activityClass": "android.app.Activity", "language": ""}
+// The app's own ids (its package, its activity's class) come only from there.
 // A flag left unset fails as a missing method would.
 //
 // Trace: "ad PLACEMENT load|show" when the game calls the SDK, "analytics start|finish|fail LEVEL";
@@ -43,7 +44,6 @@ public:
     static constexpr const char* ConfigClass = "com.ombrel.base.Config";
     static constexpr const char* AnalyticsClass = "com.ombrel.base.AnalyticsUtil";
     static constexpr const char* LogClass = "com.ombrel.base.LogUtil";
-    static constexpr const char* ActivityClass = "org.veru.engine.GameActivity";
     static constexpr const char* NoFill = "no fill";
 
     StandInSdk();
@@ -131,7 +131,7 @@ private:
     Platform* platform_ = nullptr;
     std::map<std::string, bool> flags_;
     std::string uuid_ = "test-device-0001", app_ = "test-app", channel_ = "test-channel";
-    std::string packageName_ = "org.veru.game", language_ = "ChineseSimplified";
+    std::string packageName_, activityClass_ = "android.app.Activity", language_ = "ChineseSimplified";
     bool fill_[3] = {true, true, true};
     double loadDelay_ = 1, interstitialDuration_ = 1;
     std::set<std::string> unavailable_;

@@ -28,6 +28,14 @@ bool ReadFloats(const nlohmann::json& j, float* out, int minCount, int maxCount)
 
 }  // namespace detail
 
+namespace {
+// A file can show or hide an object itself, as a dialog's close button does: "SetActive" with true
+// or false, answered by the object rather than one of its components.
+bool IsSetActiveCall(const PersistentCall& call) {
+    return call.method == "SetActive" && std::holds_alternative<bool>(call.arg);
+}
+}  // namespace
+
 void FieldCodec<PersistentCall>::Load(PersistentCall& v, const nlohmann::json& j, LoadContext& ctx,
                                       const std::string& path) {
     if (!j.is_object() || !j.contains("method") || !j["method"].is_string())
@@ -54,6 +62,7 @@ void FieldCodec<PersistentCall>::Load(PersistentCall& v, const nlohmann::json& j
         GameObject* g = target.empty() ? self : ctx.resolve(target);
         if (!g) return ctx.Error(path + "/target", "no object at \"" + target + "\"");
         v.target = g;
+        if (IsSetActiveCall(v)) return;
         for (auto& c : g->components())
             if (c->GetType().FindMethod(v.method)) return;
         ctx.Error(path + "/method",
@@ -65,6 +74,10 @@ void PersistentCall::Invoke() const {
     GameObject* g = target.Get();
     if (!g) {
         Log::Error("The call of \"" + method + "\" has lost its target");
+        return;
+    }
+    if (IsSetActiveCall(*this)) {
+        g->SetActive(std::get<bool>(arg));
         return;
     }
     if (!g->SendMessage(method, arg))

@@ -12,7 +12,8 @@ class GameObject;
 
 // A method call set in a scene file: a button's click, a pointer trigger, a callback list.
 // In a file: {"target": "Path/To/Object", "method": "Tap_Fan", "arg": 2}; the target defaults to
-// the object that carries the component.
+// the object that carries the component. {"method": "SetActive", "arg": false} shows or hides the
+// target object itself.
 struct PersistentCall {
     Ref<GameObject> target;
     std::string method;

@@ -10,9 +10,10 @@
 namespace engine {
 
 // The player's preferences: int and string values under text keys, one type per key. Writes are
-// held in memory and reach the disk only through Save (the game calls it on pause, resume and
-// quit). Reached as Engine::Current().Global<PreferencesStore>(); the file, "prefs.json" in the
-// data folder, is loaded on first use.
+// held in memory and reach the disk only through Save. Nothing in the engine calls Save: the game
+// does, from the HUD (UIManager) when the app is paused, resumed and quits. Reached as
+// Engine::Current().Global<PreferencesStore>(); the file, "prefs.json" in the data folder, is
+// loaded on first use.
 //
 // On disk: {"version":1,"values":{KEY: INT or "STRING", ...}} with the keys sorted.
 class PreferencesStore {

@@ -11,12 +11,7 @@
 #include "roomstages/framework/ItemPrefabController.h"
 #include "roomstages/framework/NoTouchColliderManager.h"
 #include "roomstages/framework/RoomStageAutomation.h"
-
-namespace {
-void InputLock(bool on) {
-    if (auto* lock = NoTouchColliderManager::Instance()) lock->Show(on);
-}
-}  // namespace
+#include "shell/common/ShowHide.h"
 
 void DropController::Describe(engine::ClassBuilder<DropController>& c) {
     c.Field("beforeItemIds", &DropController::beforeItemIds)
@@ -39,6 +34,10 @@ void DropController::Describe(engine::ClassBuilder<DropController>& c) {
 }
 ENGINE_REGISTER(DropController, BaseBehaviour, "DropController")
 
+void DropController::InputLock(bool on) {
+    if (auto* lock = NoTouchColliderManager::Instance()) lock->Show(on);
+}
+
 void DropController::Init() {
     BaseBehaviour::Init();
     RoomStageAutomation::Register();
@@ -49,6 +48,14 @@ int DropController::IndexOf(int itemId) const {
     return it == beforeItemIds.end() ? -1 : static_cast<int>(it - beforeItemIds.begin());
 }
 
+ItemPrefabController* DropController::ListedIcon(const engine::PointerEventData& eventData) const {
+    auto* icon =
+        eventData.pointerDrag ? eventData.pointerDrag->GetComponent<ItemPrefabController>() : nullptr;
+    if (icon && IndexOf(icon->itemId) >= 0) return icon;
+    InputLock(false);
+    return nullptr;
+}
+
 bool DropController::AcceptsItem(int itemId) const {
     return IndexOf(itemId) >= 0;
 }
@@ -56,14 +63,9 @@ bool DropController::AcceptsItem(int itemId) const {
 void DropController::OnDrop(engine::PointerEventData& eventData) {
     engine::Log::Info("OnDrop");
     InputLock(true);
-    auto* icon =
-        eventData.pointerDrag ? eventData.pointerDrag->GetComponent<ItemPrefabController>() : nullptr;
-    int i = icon ? IndexOf(icon->itemId) : -1;
-    if (i < 0) {
-        // Not an item of ours: the icon's end of drag takes it back to the bar.
-        InputLock(false);
-        return;
-    }
+    ItemPrefabController* icon = ListedIcon(eventData);
+    if (!icon) return;
+    int i = IndexOf(icon->itemId);
     icon->gameObject().SetActive(false);
     tmpPointerDragData = &icon->gameObject();
     execOptions(i);
@@ -72,8 +74,8 @@ void DropController::OnDrop(engine::PointerEventData& eventData) {
 void DropController::execOptions(int i) {
     if (stagePrefabForBadEnd && animator) animator->SetInteger("Action", i + 1);
     if (isOwnObjectHide) gameObject().SetActive(false);
-    if (HideOwnObject) HideOwnObject->SetActive(false);
-    if (dropZone) dropZone->SetActive(false);
+    SetShown(HideOwnObject, false);
+    SetShown(dropZone, false);
     if (dropEndSuccessed) IsSuccessFlg = true;
     if (!animator) {
         ItemShow(i);

@@ -9,6 +9,7 @@
 #include "engine/ui/PointerHandlers.h"
 #include "roomstages/framework/BaseBehaviour.h"
 #include "roomstages/framework/ItemDropTarget.h"
+#include "roomstages/framework/ItemPrefabController.h"
 
 // The generic drop target of a room. A dropped icon whose item is listed in beforeItemIds is
 // hidden and, by its index there, either shows its after-object at once or drives the animator's
@@ -48,6 +49,10 @@ public:
     bool AcceptsItem(int itemId) const override;
 
 protected:
+    static void InputLock(bool on);
+    // The dragged item icon when its item is listed; otherwise none, and the input lock is released
+    // (the icon's end of drag takes it back to the bar).
+    ItemPrefabController* ListedIcon(const engine::PointerEventData& eventData) const;
     // The index of the item in beforeItemIds, or -1.
     int IndexOf(int itemId) const;
     void execOptions(int i);

@@ -2,6 +2,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/reflect/ClassBuilder.h"
+#include "shell/common/ShowHide.h"
 
 void EndingAnimation::Describe(engine::ClassBuilder<EndingAnimation>& c) {
     c.Field("endButton", &EndingAnimation::endButton)
@@ -11,6 +12,6 @@ void EndingAnimation::Describe(engine::ClassBuilder<EndingAnimation>& c) {
 ENGINE_REGISTER(EndingAnimation, void, "EndingAnimation")
 
 void EndingAnimation::ShowEndButton() {
-    if (endButton) endButton->SetActive(true);
-    if (completeText) completeText->SetActive(true);
+    SetShown(endButton, true);
+    SetShown(completeText, true);
 }

@@ -7,15 +7,10 @@
 #include "roomstages/framework/DataManager.h"
 #include "roomstages/framework/HintConsts.h"
 #include "roomstages/framework/SaveFileKeyConsts.h"
+#include "shell/common/ShowHide.h"
 #include "shell/data/PlayerData.h"
 #include "shell/hud/ToastManager.h"
 #include "shell/services/AdManager.h"
-
-namespace {
-void SetActive(engine::GameObject* g, bool on) {
-    if (g) g->SetActive(on);
-}
-}  // namespace
 
 void HintDialogController::Describe(engine::ClassBuilder<HintDialogController>& c) {
     c.Field("hintConfirmDialog", &HintDialogController::hintConfirmDialog)
@@ -51,17 +46,17 @@ void HintDialogController::Init(int stageId) {
     int count = static_cast<int>(hintArray.size());
     for (int i = 0; i < 3; ++i) {
         if (i >= count) {
-            SetActive(Row(hintParents, i), false);
+            SetShown(Row(hintParents, i), false);
             continue;
         }
         if (auto* textObject = Row(hintTexts, i)) {
             if (auto* text = textObject->GetComponentInChildren<engine::Text>(true))
                 text->text = hintArray[i];
         }
-        if ((i == 1 && open <= 0) || (i == 2 && open < 2)) SetActive(Row(hintParents, i), false);
+        if ((i == 1 && open <= 0) || (i == 2 && open < 2)) SetShown(Row(hintParents, i), false);
         if (i < open) {
-            SetActive(Row(hintTexts, i), true);
-            SetActive(Row(hintButtons, i), false);
+            SetShown(Row(hintTexts, i), true);
+            SetShown(Row(hintButtons, i), false);
         }
     }
 }
@@ -100,11 +95,11 @@ void HintDialogController::OpenHint() {
                            std::to_string(selectStageId));
         return;
     }
-    SetActive(Row(hintButtons, hintIndex), false);
-    SetActive(Row(hintTexts, hintIndex), true);
+    SetShown(Row(hintButtons, hintIndex), false);
+    SetShown(Row(hintTexts, hintIndex), true);
     if (hintIndex + 1 < static_cast<int>(hintArray.size())) {
-        SetActive(Row(hintButtons, hintIndex + 1), true);
-        SetActive(Row(hintParents, hintIndex + 1), true);
+        SetShown(Row(hintButtons, hintIndex + 1), true);
+        SetShown(Row(hintParents, hintIndex + 1), true);
     }
     hintOpenList.SetOpened(selectStageId, hintIndex);
     DataManager::Instance()->SaveData(SaveFileKeyConsts::HintOpen, hintOpenList.ToJson());

@@ -4,6 +4,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/reflect/ClassBuilder.h"
+#include "shell/common/ShowHide.h"
 
 void PageCurl::Describe(engine::ClassBuilder<PageCurl>& c) {
     c.Field("pages", &PageCurl::pages)
@@ -26,6 +27,6 @@ engine::Routine PageCurl::Turn(engine::Ref<engine::GameObject> page) {
         co_await engine::Wait(step);
         if (page) page->transform.localScale.x = 1.0f - static_cast<float>(i) / kSteps;
     }
-    if (page) page->SetActive(false);
+    SetShown(page, false);
     engine::InvokeAll(onFlipEnd);
 }

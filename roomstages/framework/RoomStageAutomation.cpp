@@ -3,11 +3,11 @@
 #include <functional>
 
 #include "engine/object/GameObject.h"
-#include "engine/testing/Automation.h"
 #include "engine/ui/UiQueries.h"
 #include "roomstages/framework/ItemDropTarget.h"
 #include "roomstages/framework/ItemPrefabController.h"
 #include "roomstages/framework/TrapZoneController.h"
+#include "shell/common/GameAutomation.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ struct DropTargetEntry {
 }  // namespace
 
 void RoomStageAutomation::Register() {
-    auto& automation = engine::GameAutomation();
+    auto& automation = GameAutomation();
     if (!automation.hasItem.target<HasItemEntry>()) automation.hasItem = HasItemEntry{automation.hasItem};
     if (!automation.itemSlot.target<ItemSlotEntry>())
         automation.itemSlot = ItemSlotEntry{automation.itemSlot};

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "shell/common/SaveFileUtils.h"
+
 // The room stages' save-file keys; each value is its own name.
 struct SaveFileKeyConsts {
-    // bool: the opening picture book has been passed (missing: false).
-    static constexpr const char* CheckOpening = "CheckOpening";
+    // bool: the opening picture book has been passed (missing: false); the shell's key.
+    static constexpr const char* CheckOpening = SaveFileUtils::CheckOpeningKey;
     // string: the language in use.
     static constexpr const char* Localize = "Localize";
     // int: the stage the top menu opens on (missing: 0; below 2 counts as 1).

@@ -2,6 +2,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/reflect/ClassBuilder.h"
+#include "shell/common/ShowHide.h"
 
 void StageClearBarController::Describe(engine::ClassBuilder<StageClearBarController>& c) {
     c.Field("nextStageButton", &StageClearBarController::nextStageButton)
@@ -10,5 +11,5 @@ void StageClearBarController::Describe(engine::ClassBuilder<StageClearBarControl
 ENGINE_REGISTER(StageClearBarController, void, "StageClearBarController")
 
 void StageClearBarController::EndAnimation() {
-    if (nextStageButton) nextStageButton->SetActive(true);
+    SetShown(nextStageButton, true);
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/UiQueries.h"
 #include "roomstages/framework/ItemPrefabController.h"
 #include "roomstages/framework/NoTouchColliderManager.h"
+#include "shell/common/ShowHide.h"
 
 void StagePrefabController::Describe(engine::ClassBuilder<StagePrefabController>& c) {
     c.Field("stageSceneController", &StagePrefabController::stageSceneController)
@@ -55,8 +56,8 @@ void StagePrefabController::SetWornParent() {
 }
 
 void StagePrefabController::DoorOpen() {
-    if (doorCloseGameObject) doorCloseGameObject->SetActive(false);
-    if (doorOpenGameObject) doorOpenGameObject->SetActive(true);
+    SetShown(doorCloseGameObject, false);
+    SetShown(doorOpenGameObject, true);
 }
 
 void StagePrefabController::ShowGameOver() {
@@ -98,7 +99,7 @@ engine::Routine StagePrefabController::StageFinish(bool isSuccess) {
     co_await ZamokoEntrance(centerRoomGameObject.Get(), zamoko);
     if (isSuccess) {
         engine::Log::Info("Success");
-        if (veruGameObject) veruGameObject->SetActive(true);
+        SetShown(veruGameObject, true);
         ZamokoSequence topple = [](ZamokoPrefabController& z) { return z.PlayDown(0); };
         co_await PlayZamoko(zamoko, topple);
         co_await engine::Wait(0.8f);
@@ -143,11 +144,11 @@ engine::Coroutine StagePrefabController::VeruWalkOff(VeruSequence sequence) {
 }
 
 engine::Routine StagePrefabController::VeruWalkOffRoutine(VeruSequence sequence) {
-    if (veruGameObject) veruGameObject->SetActive(true);
+    SetShown(veruGameObject, true);
     engine::Ref<VeruPrefabController> veru =
         veruGameObject ? veruGameObject->GetComponent<VeruPrefabController>() : nullptr;
     if (veru && sequence) co_await veru->StartCoroutine(sequence(*veru));
-    if (veruGameObject) veruGameObject->SetActive(false);
+    SetShown(veruGameObject, false);
 }
 
 void StagePrefabController::ShowGameClearAndUnlock() {

@@ -21,6 +21,7 @@
 #include "roomstages/framework/StagePrefabController.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/common/MarkerComponents.h"
+#include "shell/common/ShowHide.h"
 #include "shell/common/TweenHelper.h"
 #include "shell/data/PlayerData.h"
 #include "shell/data/PreferencesManager.h"
@@ -33,10 +34,6 @@ namespace {
 
 void InputLock(bool on) {
     if (auto* lock = NoTouchColliderManager::Instance()) lock->Show(on);
-}
-
-void SetActive(engine::GameObject* g, bool on) {
-    if (g) g->SetActive(on);
 }
 
 bool Holds(const std::vector<int>& ids, int id) {
@@ -151,12 +148,12 @@ void StageSceneController::SetStageId() {
     if (auto* hud = UIManager::Instance()) hud->SetStage(&*curStage, nullptr);
     if (LevelText) LevelText->text = "关卡：" + std::to_string(curStage->StageID);
     if (sceneId == 60 || sceneId == 61) {
-        SetActive(retryButton.Get(), false);
-        SetActive(hintButton.Get(), false);
-        SetActive(otherStageButton.Get(), false);
+        SetShown(retryButton.Get(), false);
+        SetShown(hintButton.Get(), false);
+        SetShown(otherStageButton.Get(), false);
     } else if (sceneId == 62) {
-        SetActive(retryButton.Get(), false);
-        SetActive(otherStageButton.Get(), false);
+        SetShown(retryButton.Get(), false);
+        SetShown(otherStageButton.Get(), false);
     }
     engine::Log::Info("ステージID:" + std::to_string(StageId));
 }
@@ -203,19 +200,19 @@ void StageSceneController::DisplayRoom() {
     switch (nowRoom) {
         case ROOM_LEFT:
             move(1080);
-            SetActive(LeftButton.Get(), false);
-            SetActive(RightButton.Get(), true);
+            SetShown(LeftButton.Get(), false);
+            SetShown(RightButton.Get(), true);
             break;
         case ROOM_CENTER:
             move(0);
-            SetActive(LeftButton.Get(), true);
-            SetActive(RightButton.Get(), true);
+            SetShown(LeftButton.Get(), true);
+            SetShown(RightButton.Get(), true);
             SetMoveButton();
             break;
         case ROOM_RIGHT:
             move(-1080);
-            SetActive(RightButton.Get(), false);
-            SetActive(LeftButton.Get(), true);
+            SetShown(RightButton.Get(), false);
+            SetShown(LeftButton.Get(), true);
             break;
         default:
             break;
@@ -224,8 +221,8 @@ void StageSceneController::DisplayRoom() {
 }
 
 void StageSceneController::SetMoveButton() {
-    if (Holds(notMoveLeftRooms, StageId)) SetActive(LeftButton.Get(), false);
-    if (Holds(notMoveRightRooms, StageId)) SetActive(RightButton.Get(), false);
+    if (Holds(notMoveLeftRooms, StageId)) SetShown(LeftButton.Get(), false);
+    if (Holds(notMoveRightRooms, StageId)) SetShown(RightButton.Get(), false);
 }
 
 void StageSceneController::OnClickLeftButton() {
@@ -284,15 +281,15 @@ void StageSceneController::AfterMoveToCallBack() {
 // ---- menu ----
 
 void StageSceneController::OnClickMenuButton() {
-    SetActive(menuDialog.Get(), true);
+    SetShown(menuDialog.Get(), true);
 }
 
 void StageSceneController::OnClickMenuCloseButton() {
-    SetActive(menuDialog.Get(), false);
+    SetShown(menuDialog.Get(), false);
 }
 
 void StageSceneController::OnClickHintDialog() {
-    SetActive(hintDialog.Get(), true);
+    SetShown(hintDialog.Get(), true);
     auto* hints = hintDialog ? hintDialog->GetComponent<HintDialogController>() : nullptr;
     if (hints) hints->Init(StageId - 60);
 }
@@ -323,11 +320,11 @@ void StageSceneController::ItemGetDialog(int itemId) {
         dialogItemImage->sprite = sprite.address;
         if (!sprite.address.empty()) dialogItemImage->transform().size = sprite.nativeSize;
     }
-    SetActive(dialog.Get(), true);
+    SetShown(dialog.Get(), true);
 }
 
 void StageSceneController::OnClickDialogOkButton() {
-    SetActive(dialog.Get(), false);
+    SetShown(dialog.Get(), false);
     ItemGet();
     if (ItemGetTodo) ItemGetTodo();
 }
@@ -341,11 +338,16 @@ void StageSceneController::ItemGet() {
         isWorn_ = false;
         return;
     }
-    float slot = static_cast<float>(parent->childCount());
     engine::GameObject* icon = engine::Instantiate(*itemGameObject, parent);
     icon->name = "item";
     icon->transform.size = {kIconSize, kIconSize};
-    icon->transform.localPosition = {slot * (kIconSize + kIconGap), 0, 0};
+    // Icons used up since leave gaps: the bar closes them, so the new one never lands on another.
+    float slot = 0;
+    for (auto& child : parent->children()) {
+        if (child->DestroyPending()) continue;
+        child->transform.localPosition = {slot * (kIconSize + kIconGap), 0, 0};
+        ++slot;
+    }
     UserItems.push_back(icon);
     if (auto* controller = icon->GetComponent<ItemPrefabController>()) {
         controller->disableEvent = isWorn_;
@@ -380,12 +382,12 @@ void StageSceneController::CombineItems() {
 // ---- dialogs and endings ----
 
 void StageSceneController::ShowItemFullDialog() {
-    SetActive(itemFullDialog.Get(), true);
+    SetShown(itemFullDialog.Get(), true);
 }
 
 void StageSceneController::ShowKeyLock() {
     if (auto* audio = zamoko::AudioManager::Instance()) audio->Play(AudioStageEnums::Common, 10);
-    SetActive(keyLock.Get(), true);
+    SetShown(keyLock.Get(), true);
 }
 
 void StageSceneController::ShowGameClearDialog() {
@@ -396,7 +398,7 @@ void StageSceneController::ShowGameClearDialog() {
     if (hud) hud->DisableCionTxtObj();
     if (hud) hud->RyRewardBtnState(btn_doubleReward.Get());
     PlayerData::Instance().AddCoin(1, true);
-    SetActive(gameClearDialog.Get(), true);
+    SetShown(gameClearDialog.Get(), true);
     engine::Engine::Current().trace().Add("clear", std::to_string(curStage ? curStage->StageID : 0));
     ShowInterstitial();
     InputLock(false);
@@ -406,23 +408,14 @@ void StageSceneController::ShowGameClearDialog() {
 
 void StageSceneController::StageClear() {
     if (!curStage) return;
-    int stageId = curStage->StageID;
-    PlayerData& player = PlayerData::Instance();
-    if (!PreferencesManager::IsStageClear(stageId)) {
-        PreferencesManager::SetStageClear(stageId);
-        player.SetStageRank(stageId);
-    } else if (PlayerData::IsRankLevel()) {
-        player.SetStageRank(player.StageRank + 1);
-    }
-    if (PreferencesManager::GetUnlockStage() < stageId + 1) PreferencesManager::SetUnlockStage(stageId + 1);
-    AnalysisManager::Instance().FinishLevel(PlayerData::IsRankLevel() ? player.StageRank + 1 : stageId);
+    PlayerData::Instance().RecordStageClear(curStage->StageID);
 }
 
 void StageSceneController::ShowGameOverDialog() {
     if (ended_) return;
     ended_ = true;
     if (auto* hud = UIManager::Instance()) hud->DisableCionTxtObj();
-    SetActive(gameOverDialog.Get(), true);
+    SetShown(gameOverDialog.Get(), true);
     engine::Engine::Current().trace().Add("gameover", std::to_string(curStage ? curStage->StageID : 0));
     ShowInterstitial();
     if (curStage) AnalysisManager::Instance().FailLevel(curStage->StageID);

@@ -4,6 +4,7 @@
 #include "roomstages/framework/DataManager.h"
 #include "roomstages/framework/SaveFileKeyConsts.h"
 #include "roomstages/framework/StartSceneController.h"
+#include "shell/common/ShowHide.h"
 #include "shell/services/BackController.h"
 
 void StartAnimation::Describe(engine::ClassBuilder<StartAnimation>& c) {
@@ -22,14 +23,14 @@ void StartAnimation::EndSplash() {
     bool titleVideo = back && back->TitleVideo;
     if (!DataManager::Instance()->GetData<bool>(SaveFileKeyConsts::CheckOpening) || titleVideo) {
         if (back) back->TitleVideo = false;
-        if (opening) opening->SetActive(true);
+        SetShown(opening, true);
         if (startSceneController) startSceneController->OnFlip();
     } else if (startSceneController) {
         startSceneController->OnClickStartButton(false);
     }
-    if (splash) splash->SetActive(false);
+    SetShown(splash, false);
 }
 
 void StartAnimation::ShowStartButton() {
-    if (startButton) startButton->SetActive(true);
+    SetShown(startButton, true);
 }

@@ -5,6 +5,7 @@
 #include "roomstages/framework/SaveFileKeyConsts.h"
 #include "roomstages/framework/StartAnimation.h"
 #include "shell/boot/SceneMgr.h"
+#include "shell/common/ShowHide.h"
 
 void StartSceneController::Describe(engine::ClassBuilder<StartSceneController>& c) {
     c.Field("index", &StartSceneController::index)
@@ -29,7 +30,7 @@ void StartSceneController::OnFlip() {
         return;
     }
     index = 0;
-    if (startButton) startButton->SetActive(true);
+    SetShown(startButton, true);
 }
 
 engine::Routine StartSceneController::OnFlipCoroutine() {

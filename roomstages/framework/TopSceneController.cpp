@@ -14,13 +14,11 @@
 #include "roomstages/framework/TopStageSelectPrefabController.h"
 #include "roomstages/framework/TwitterController.h"
 #include "shell/common/LoadSceneHelper.h"
+#include "shell/common/ShowHide.h"
 #include "shell/data/PlayerData.h"
 #include "shell/data/StageStaticData.h"
 
 namespace {
-void SetActive(engine::GameObject* g, bool on) {
-    if (g) g->SetActive(on);
-}
 void Open(const std::string& url) {
     engine::Engine::Current().Global<engine::UrlOpener>().OpenURL(url);
 }
@@ -60,7 +58,7 @@ void TopSceneController::Init() {
         data->SaveData(SaveFileKeyConsts::CheckOpening, true);
     int saved = data->GetData<int>(SaveFileKeyConsts::StageId);
     SelectStageId = saved < 2 ? 1 : saved;
-    SetActive(clearDialog.Get(), true);
+    SetShown(clearDialog.Get(), true);
 }
 
 void TopSceneController::SetStageNumber() {
@@ -88,8 +86,8 @@ void TopSceneController::DisableSelectIcon() {
     for (auto* g : engine::FindObjectsWithTag("StageSelectPrefab")) {
         auto* button = g->GetComponent<TopStageSelectPrefabController>();
         if (!button || !button->IsSelect) continue;
-        SetActive(g->Find("SecondImage"), false);
-        SetActive(g->Find("FirstImage"), true);
+        SetShown(g->Find("SecondImage"), false);
+        SetShown(g->Find("FirstImage"), true);
     }
 }
 
@@ -124,11 +122,11 @@ void TopSceneController::OnClickTutorialButton() {
 }
 
 void TopSceneController::OnClickMenuButton() {
-    SetActive(menuDialogGameObject.Get(), true);
+    SetShown(menuDialogGameObject.Get(), true);
 }
 
 void TopSceneController::OnClickDialogCloseButton() {
-    SetActive(menuDialogGameObject.Get(), false);
+    SetShown(menuDialogGameObject.Get(), false);
 }
 
 void TopSceneController::OnClickPraivacyLink() {
@@ -144,7 +142,7 @@ void TopSceneController::OnClickMenuPerlwick() {
 }
 
 void TopSceneController::OnClickMenuRecipit() {
-    SetActive(recipitErrorDialog.Get(), true);
+    SetShown(recipitErrorDialog.Get(), true);
 }
 
 void TopSceneController::OnClickTwitterButton() {

@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "roomstages/framework/StageImageConsts.h"
 #include "roomstages/framework/TopSceneController.h"
+#include "shell/common/ShowHide.h"
 
 void TopStageSelectPrefabController::Describe(engine::ClassBuilder<TopStageSelectPrefabController>& c) {
     c.Field("disableGameObject", &TopStageSelectPrefabController::disableGameObject)
@@ -26,7 +27,7 @@ ENGINE_REGISTER(TopStageSelectPrefabController, BaseBehaviour, "TopStageSelectPr
 
 void TopStageSelectPrefabController::InitializePrefab() {
     if (IsSelect) {
-        if (selectTextGameObject) selectTextGameObject->SetActive(true);
+        SetShown(selectTextGameObject, true);
     } else if (disableGameObject) {
         disableGameObject->SetActive(true);
     }
@@ -55,7 +56,7 @@ void TopStageSelectPrefabController::OnClickFirstSelect() {
         top->SelectStageId = StageId + 1;
         top->DisableSelectIcon();
     }
-    if (selectedImageGameObject) selectedImageGameObject->SetActive(true);
+    SetShown(selectedImageGameObject, true);
     if (selectedImageAnimator) selectedImageAnimator->Play("Show");
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/reflect/ClassBuilder.h"
+#include "shell/common/ShowHide.h"
 
 void ZamokoPrefabController::Describe(engine::ClassBuilder<ZamokoPrefabController>& c) {
     c.Field("zamokoAnimator", &ZamokoPrefabController::zamokoAnimator)
@@ -142,7 +143,7 @@ engine::Routine ZamokoPrefabController::GetMoney() {
     co_await engine::Wait(1);
     PlayState("GetMoney");
     co_await engine::Wait(1);
-    if (HideGameObject) HideGameObject->SetActive(false);
+    SetShown(HideGameObject, false);
     co_await engine::Wait(0.2);
     PlayState("TakeAwayForMoney");
     co_await engine::Wait(4);

@@ -2,7 +2,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/reflect/ClassBuilder.h"
-#include "roomstages/stages/ShowObject.h"
+#include "shell/common/ShowHide.h"
 
 void CatController::Describe(engine::ClassBuilder<CatController>& c) {
     c.Field("doorLittleOpen", &CatController::doorLittleOpen)
@@ -18,20 +18,20 @@ void CatController::Describe(engine::ClassBuilder<CatController>& c) {
 ENGINE_REGISTER(CatController, void, "CatController")
 
 void CatController::ActiveWall() {
-    ShowObject(wall, true);
+    SetShown(wall, true);
 }
 
 void CatController::DisableWall() {
-    ShowObject(wall, false);
+    SetShown(wall, false);
     gameObject().SetActive(false);
 }
 
 void CatController::ActiveDoorLittleOpen() {
-    ShowObject(doorClose, false);
-    ShowObject(doorLittleOpen, true);
+    SetShown(doorClose, false);
+    SetShown(doorLittleOpen, true);
 }
 
 void CatController::UpdateCatFood() {
-    ShowObject(catFood01, false);
-    ShowObject(catFood02, true);
+    SetShown(catFood01, false);
+    SetShown(catFood02, true);
 }

@@ -2,6 +2,7 @@
 
 #include "roomstages/framework/NoTouchColliderManager.h"
 #include "roomstages/stages/TemplateProps.h"
+#include "shell/common/ShowHide.h"
 
 engine::Routine FloorMove(engine::Ref<engine::Animator> floorAnimator,
                           engine::Ref<engine::GameObject> floorChocorate) {
@@ -9,7 +10,7 @@ engine::Routine FloorMove(engine::Ref<engine::Animator> floorAnimator,
     if (lock) lock->Show(true);
     TemplateProps::Play(floorAnimator, "Move");
     co_await engine::Wait(0.5f);
-    TemplateProps::Show(floorChocorate, true);
+    SetShown(floorChocorate, true);
     lock = NoTouchColliderManager::Instance();
     if (lock) lock->Show(false);
 }

@@ -11,6 +11,7 @@
 #include "roomstages/framework/SceneConsts.h"
 #include "roomstages/stages/TutorialStepHelper.h"
 #include "shell/common/LoadSceneHelper.h"
+#include "shell/common/ShowHide.h"
 
 void Stage01PrefabController::Describe(engine::ClassBuilder<Stage01PrefabController>& c) {
     c.Field("stepGameObject", &Stage01PrefabController::stepGameObject)
@@ -77,7 +78,7 @@ void Stage01PrefabController::updateStep() {
             TutorialStepHelper::Bind(circle, *this, "OnClickDoorButtonForTutorial");
             break;
         case 8:
-            if (skipButtonGameObject) skipButtonGameObject->SetActive(false);
+            SetShown(skipButtonGameObject, false);
             TutorialStepHelper::ToggleItemList(scene, false);
             TutorialStepHelper::ToggleArrow(scene, false, false);
             TutorialStepHelper::Bind(step->Find("OKButton"), *this, "OnClickOK");
@@ -107,7 +108,7 @@ void Stage01PrefabController::OnClickToCenterStepButton() {
 
 void Stage01PrefabController::OnClickItemGetStepButton() {
     OnClickItem(itemId);
-    if (adhesiveItem) adhesiveItem->SetActive(false);
+    SetShown(adhesiveItem, false);
 }
 
 void Stage01PrefabController::OnClickDoorButtonForTutorial() {
@@ -125,7 +126,7 @@ engine::Routine Stage01PrefabController::StageFinishForTutorial(bool isSuccess) 
     // clear dialog.
     if (isSuccess) {
         engine::Ref<ZamokoPrefabController> zamoko = CloneZamoko(centerRoomGameObject.Get());
-        if (veruGameObject) veruGameObject->SetActive(true);
+        SetShown(veruGameObject, true);
         ZamokoSequence topple = [](ZamokoPrefabController& z) { return z.PlayDown(0); };
         co_await PlayZamoko(zamoko, topple);
         co_await engine::Wait(0.8f);

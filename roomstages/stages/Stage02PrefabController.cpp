@@ -5,6 +5,7 @@
 #include "engine/reflect/ClassBuilder.h"
 #include "engine/ui/UiQueries.h"
 #include "roomstages/stages/TutorialStepHelper.h"
+#include "shell/common/ShowHide.h"
 
 void Stage02PrefabController::Describe(engine::ClassBuilder<Stage02PrefabController>& c) {
     c.Field("dropController", &Stage02PrefabController::dropController)
@@ -93,7 +94,7 @@ void Stage02PrefabController::OnClickToCenterStepButton() {
 
 void Stage02PrefabController::OnClickItemGetStepButton() {
     OnClickItem(itemId);
-    if (adhesiveItem) adhesiveItem->SetActive(false);
+    SetShown(adhesiveItem, false);
     OnClickToNextStep();
 }
 
@@ -107,12 +108,12 @@ void Stage02PrefabController::OnClickDoorButtonForDig() {
 
 engine::Routine Stage02PrefabController::StageFinishForDig(bool isSuccess) {
     if (isSuccess) {
-        if (zamokoFallGameObject) zamokoFallGameObject->SetActive(true);
-        if (fallUnderGameObject) fallUnderGameObject->SetActive(true);
+        SetShown(zamokoFallGameObject, true);
+        SetShown(fallUnderGameObject, true);
         engine::Ref<ZamokoPrefabController> zamoko =
             zamokoFallGameObject ? zamokoFallGameObject->GetComponent<ZamokoPrefabController>() : nullptr;
         co_await engine::Wait(1);
-        if (veruGameObject) veruGameObject->SetActive(true);
+        SetShown(veruGameObject, true);
         co_await PlayZamoko(zamoko, &ZamokoPrefabController::PlayFall);
         co_await VeruWalkOff();
         ShowGameClearAndUnlock();

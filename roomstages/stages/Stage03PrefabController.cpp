@@ -3,6 +3,7 @@
 #include "engine/reflect/ClassBuilder.h"
 #include "roomstages/framework/VeruPrefabController.h"
 #include "roomstages/stages/TutorialStepHelper.h"
+#include "shell/common/ShowHide.h"
 
 void Stage03PrefabController::Describe(engine::ClassBuilder<Stage03PrefabController>& c) {
     c.Field("zamokoKabinAnimator", &Stage03PrefabController::zamokoKabinAnimator)
@@ -60,13 +61,13 @@ engine::Routine Stage03PrefabController::StageFinishForPuppy(bool isSuccess) {
     if (isSuccess) {
         engine::GameObject* puppy =
             zamokoPuppySitdownAnimator ? &zamokoPuppySitdownAnimator->gameObject() : nullptr;
-        if (puppy) puppy->SetActive(true);
+        SetShown(puppy, true);
         co_await engine::Wait(1);
-        if (puppy) puppy->SetActive(true);
+        SetShown(puppy, true);
         if (zamokoPuppySitdownAnimator) zamokoPuppySitdownAnimator->Play("Looking");
         co_await engine::Wait(1);
         if (zamokoPuppySitdownAnimator) zamokoPuppySitdownAnimator->Play("PuppySitdown");
-        if (veruGameObject) veruGameObject->SetActive(true);
+        SetShown(veruGameObject, true);
         co_await engine::Wait(3);
         // The boy stays shown: the clear dialog opens while he still walks out.
         engine::Ref<VeruPrefabController> veru =

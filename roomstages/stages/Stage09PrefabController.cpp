@@ -6,7 +6,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/reflect/ClassBuilder.h"
 #include "roomstages/framework/VeruPrefabController.h"
-#include "roomstages/stages/ShowObject.h"
+#include "shell/common/ShowHide.h"
 #include "shell/common/TweenHelper.h"
 
 void Stage09PrefabController::Describe(engine::ClassBuilder<Stage09PrefabController>& c) {
@@ -36,8 +36,8 @@ ENGINE_REGISTER(Stage26PrefabController, Stage09PrefabController, "Stage26Prefab
 
 void Stage09PrefabController::OnClickAngryBrother() {
     InputLock(true);
-    ShowObject(scaredVeruGameObject, true);
-    ShowObject(angryBrotherGameObject, true);
+    SetShown(scaredVeruGameObject, true);
+    SetShown(angryBrotherGameObject, true);
     StartCoroutine(ShowAngryBrother());
 }
 
@@ -55,16 +55,16 @@ engine::Routine Stage09PrefabController::ShowAngryBrother() {
 void Stage09PrefabController::OnClickZamokoLaundry() {
     switch (laundryStep) {
         case LaundryStep::Step1:
-            ShowObject(laundry01GameObject, false);
+            SetShown(laundry01GameObject, false);
             laundryStep = LaundryStep::Step2;
             break;
         case LaundryStep::Step2:
-            ShowObject(laundry02GameObject, false);
+            SetShown(laundry02GameObject, false);
             if (item43But) item43But->gameObject().SetActive(true);
             laundryStep = LaundryStep::Step3;
             break;
         case LaundryStep::Step3:
-            ShowObject(laundry03GameObject, false);
+            SetShown(laundry03GameObject, false);
             StartCoroutine(landryBadEnd());
             break;
     }

@@ -6,6 +6,7 @@
 #include "roomstages/framework/DropController.h"
 #include "roomstages/framework/ItemPrefabController.h"
 #include "roomstages/framework/VeruPrefabController.h"
+#include "shell/common/ShowHide.h"
 
 void Stage10PrefabController::Describe(engine::ClassBuilder<Stage10PrefabController>& c) {
     c.Field("veruMakibishiGameObject", &Stage10PrefabController::veruMakibishiGameObject)
@@ -55,7 +56,7 @@ engine::Routine Stage10PrefabController::StageFinishForMakibishi(bool isSuccess)
     }
     if (isSuccessForMakibishi()) {
         co_await PlayZamoko(zamoko, &ZamokoPrefabController::PlayMakibishiDamage);
-        if (veruBootsGameObject) veruBootsGameObject->SetActive(true);
+        SetShown(veruBootsGameObject, true);
         engine::Ref<VeruPrefabController> veru =
             veruBootsGameObject ? veruBootsGameObject->GetComponent<VeruPrefabController>() : nullptr;
         if (veru) co_await veru->StartCoroutine(veru->PlaySuccess());
@@ -64,12 +65,10 @@ engine::Routine Stage10PrefabController::StageFinishForMakibishi(bool isSuccess)
     }
     engine::Ref<engine::GameObject> hurt =
         isWarajiBad ? veruMakibishiAndWarajiGameObject : veruMakibishiGameObject;
-    if (hurt) hurt->SetActive(true);
+    SetShown(hurt, true);
     co_await engine::Wait(1);
     ZamokoSequence makibishiBad = [hurt](ZamokoPrefabController& z) {
-        return z.PlayMakibishiBad([hurt] {
-            if (hurt) hurt->SetActive(false);
-        });
+        return z.PlayMakibishiBad([hurt] { SetShown(hurt, false); });
     };
     co_await PlayZamoko(zamoko, makibishiBad);
     ShowGameOverAndUnlock();

@@ -4,7 +4,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/reflect/ClassBuilder.h"
 #include "roomstages/framework/VeruPrefabController.h"
-#include "roomstages/stages/ShowObject.h"
+#include "shell/common/ShowHide.h"
 
 void Stage11PrefabController::Describe(engine::ClassBuilder<Stage11PrefabController>& c) {
     c.Field("connyakuDoorGameObject", &Stage11PrefabController::connyakuDoorGameObject)
@@ -51,12 +51,12 @@ void Stage11PrefabController::OpenWindow() {
         return;
     }
     InputLock(true);
-    ShowObject(catLeftGameObject, true);
+    SetShown(catLeftGameObject, true);
     StartCoroutine(playCatAnimation());
 }
 
 engine::Routine Stage11PrefabController::DropCatFood() {
-    ShowObject(catFoodGameObject, true);
+    SetShown(catFoodGameObject, true);
     // With the window still shut the cat comes once it is opened.
     if (!IsShown(leftRightOpenWindowGameObject)) co_return;
     InputLock(true);
@@ -74,7 +74,7 @@ engine::Routine Stage11PrefabController::playCatAnimation() {
     InputLock(true);
     co_await engine::Wait(0.5f);
     // The walk's own animation events open the door a little and release the lock at its end.
-    ShowObject(catCenterGameObject, true);
+    SetShown(catCenterGameObject, true);
     PlayState(catCenterGameObject, "CenterMove");
 }
 
@@ -102,12 +102,12 @@ engine::Routine Stage11PrefabController::StageFinishForKonnyaku(bool isSuccess) 
         OnClickDoorBad();
         co_return;
     }
-    ShowObject(doorkonnyakugameobject, false);
-    ShowObject(doorkonnyakuopengameobject, true);
+    SetShown(doorkonnyakugameobject, false);
+    SetShown(doorkonnyakuopengameobject, true);
     co_await PlayZamoko(zamoko, &ZamokoPrefabController::PlayKonnyaku);
     co_await engine::Wait(1);
     // The boy stays in sight as the clear dialog opens.
-    ShowObject(veruGameObject, true);
+    SetShown(veruGameObject, true);
     engine::Ref<VeruPrefabController> veru =
         veruGameObject ? veruGameObject->GetComponent<VeruPrefabController>() : nullptr;
     if (veru) co_await veru->StartCoroutine(veru->PlaySuccess());
@@ -116,7 +116,7 @@ engine::Routine Stage11PrefabController::StageFinishForKonnyaku(bool isSuccess) 
 
 void Stage11PrefabController::OnClickDoorBad() {
     InputLock(true);
-    ShowObject(doorLittleOpenGameObject, false);
+    SetShown(doorLittleOpenGameObject, false);
     DoorOpen();
     StartCoroutine(BadEndForKonnyaku());
 }
@@ -134,7 +134,7 @@ engine::Routine Stage11PrefabController::BadEndForKonnyaku() {
 }
 
 void Stage11PrefabController::DropDogFood() {
-    ShowObject(catFoodGameObject, true);
+    SetShown(catFoodGameObject, true);
     StartCoroutine(Openkitchen());
 }
 
@@ -142,11 +142,11 @@ engine::Routine Stage11PrefabController::Openkitchen() {
     InputLock(true);
     if (stageSceneController) stageSceneController->OnClickLeftButton();
     co_await engine::Wait(1);
-    ShowObject(kitchenOpenImage, true);
-    ShowObject(kitchenCloseImage, false);
+    SetShown(kitchenOpenImage, true);
+    SetShown(kitchenCloseImage, false);
     co_await engine::Wait(1);
-    ShowObject(dog, false);
-    ShowObject(dogWalk, true);
+    SetShown(dog, false);
+    SetShown(dogWalk, true);
     co_await engine::Wait(0.5f);
     StartCoroutine(PlayZamokoBad());
 }

@@ -3,9 +3,9 @@
 #include "engine/reflect/ClassBuilder.h"
 #include "roomstages/framework/ItemPrefabController.h"
 #include "roomstages/stages/TemplateProps.h"
+#include "shell/common/ShowHide.h"
 
 using TemplateProps::Play;
-using TemplateProps::Show;
 
 void Stage16PrefabController::Describe(engine::ClassBuilder<Stage16PrefabController>& c) {
     c.Field("zamokoWrapGameObject", &Stage16PrefabController::zamokoWrapGameObject)
@@ -37,9 +37,9 @@ void Stage16PrefabController::Init() {
 
 void Stage16PrefabController::CallbackMoveRoom(int room) {
     if (room == StageSceneController::ROOM_CENTER) {
-        Show(centerHanger, true);
+        SetShown(centerHanger, true);
     } else if (room == StageSceneController::ROOM_LEFT || room == StageSceneController::ROOM_RIGHT) {
-        Show(centerHanger, false);
+        SetShown(centerHanger, false);
     }
 }
 
@@ -85,12 +85,12 @@ void Stage16PrefabController::OnClickMicrowaveInZamoko() {
 // ---- drops ----
 
 void Stage16PrefabController::OnDropCloud() {
-    Show(cloud, true);
+    SetShown(cloud, true);
     isCloud = true;
 }
 
 void Stage16PrefabController::OnDropSun() {
-    Show(sun, true);
+    SetShown(sun, true);
     isSun = true;
 }
 
@@ -125,17 +125,17 @@ void Stage16PrefabController::showGameOver() {
 
 engine::Routine Stage16PrefabController::PlaySunMiton() {
     InputLock(true);
-    Show(veruMiton, true);
+    SetShown(veruMiton, true);
     Play(veruMiton, "SunCatch");
     co_await engine::Wait(2);
     OnClickItem(sunItemId);
-    Show(veruMiton, false);
+    SetShown(veruMiton, false);
     InputLock(false);
 }
 
 engine::Routine Stage16PrefabController::PlaySunNoMiton() {
     InputLock(true);
-    Show(veruNoMiton, true);
+    SetShown(veruNoMiton, true);
     Play(veruNoMiton, "SunCatchBurn");
     co_await engine::Wait(3);
     showGameOver();
@@ -144,8 +144,8 @@ engine::Routine Stage16PrefabController::PlaySunNoMiton() {
 engine::Routine Stage16PrefabController::PlayZamokoBurn() {
     InputLock(true);
     co_await engine::Wait(1.5f);
-    Show(microwaveOpen, true);
-    Show(microwaveClose, false);
+    SetShown(microwaveOpen, true);
+    SetShown(microwaveClose, false);
     Play(zamokoMicrowave, "Burn");
     co_await engine::Wait(2);
     showGameOver();

@@ -2,6 +2,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/reflect/ClassBuilder.h"
+#include "shell/common/ShowHide.h"
 
 void Stage16VeruSunController::Describe(engine::ClassBuilder<Stage16VeruSunController>& c) {
     c.Field("sun", &Stage16VeruSunController::sun)
@@ -10,5 +11,5 @@ void Stage16VeruSunController::Describe(engine::ClassBuilder<Stage16VeruSunContr
 ENGINE_REGISTER(Stage16VeruSunController, void, "Stage16VeruSunController")
 
 void Stage16VeruSunController::OnCatchSunFromAnimator() {
-    if (sun) sun->SetActive(false);
+    SetShown(sun, false);
 }

@@ -4,9 +4,9 @@
 #include "roomstages/framework/ItemPrefabController.h"
 #include "roomstages/stages/FloorMove.h"
 #include "roomstages/stages/TemplateProps.h"
+#include "shell/common/ShowHide.h"
 
 using TemplateProps::Play;
-using TemplateProps::Show;
 
 void Stage17PrefabController::Describe(engine::ClassBuilder<Stage17PrefabController>& c) {
     c.Field("dropController", &Stage17PrefabController::dropController)
@@ -58,7 +58,7 @@ engine::Routine Stage17PrefabController::StageFinishForStone(bool isSuccess) {
         OnClickDoorBad();
         co_return;
     }
-    Show(zamokoStone, true);
+    SetShown(zamokoStone, true);
     Play(zamokoStone, "Move");
     co_await engine::Wait(2.5f);
     co_await VeruWalkOff();
@@ -84,28 +84,28 @@ bool Stage17PrefabController::hasMirror() const {
 engine::Routine Stage17PrefabController::playLightAnimation() {
     InputLock(true);
     co_await engine::Wait(1);
-    Show(lightAnimator, true);
+    SetShown(lightAnimator, true);
     if (hasMirror()) {
-        Show(veruStanding, false);
-        Show(veruMirror, true);
+        SetShown(veruStanding, false);
+        SetShown(veruMirror, true);
         if (TemplateProps::ActiveInScene(gentlemanSilkHat)) {
             Play(lightAnimator, "NonBound");
             co_await engine::Wait(1);
-            Show(lightAnimator, false);
+            SetShown(lightAnimator, false);
             InputLock(false);
             co_return;
         }
         Play(lightAnimator, "ReBound");
         co_await engine::Wait(1);
-        Show(veruMirror, false);
-        Show(veruMirrorStone, true);
-        Show(lightAnimator, false);
+        SetShown(veruMirror, false);
+        SetShown(veruMirrorStone, true);
+        SetShown(lightAnimator, false);
     } else {
         Play(lightAnimator, "Stone");
         co_await engine::Wait(1);
-        Show(veruStanding, false);
-        Show(veruStone, true);
-        Show(lightAnimator, false);
+        SetShown(veruStanding, false);
+        SetShown(veruStone, true);
+        SetShown(lightAnimator, false);
     }
     co_await engine::Wait(1);
     ShowGameOverAndUnlock();

@@ -2,10 +2,10 @@
 
 #include "engine/reflect/ClassBuilder.h"
 #include "roomstages/stages/TemplateProps.h"
+#include "shell/common/ShowHide.h"
 #include "shell/common/TweenHelper.h"
 
 using TemplateProps::Play;
-using TemplateProps::Show;
 
 void Stage18PrefabController::Describe(engine::ClassBuilder<Stage18PrefabController>& c) {
     c.Field("zamokoWrapGameObject", &Stage18PrefabController::zamokoWrapGameObject)
@@ -37,7 +37,7 @@ engine::Routine Stage18PrefabController::OnDropMagicStickToCat() {
     TemplateProps::Sound(AudioStageEnums::Common, 9);
     DoorOpen();
     co_await engine::Wait(1);
-    Show(zamokoNekoVeru, true);
+    SetShown(zamokoNekoVeru, true);
     Play(zamokoNekoVeru, "ZamokoCatTakeAway");
     co_await engine::Wait(2);
     ShowGameOverAndUnlock();
@@ -46,18 +46,18 @@ engine::Routine Stage18PrefabController::OnDropMagicStickToCat() {
 engine::Routine Stage18PrefabController::OnDropCatToCatFoodBox() {
     InputLock(true);
     bool food = TemplateProps::ActiveInScene(catFoodBoxInCatFood);
-    Show(catEating, true);
+    SetShown(catEating, true);
     Play(catEating, food ? "CenterMove02" : "CenterMove03");
     co_await engine::Wait(0.5f);
     if (food) {
         Play(catEating, "Eat");
-        Show(catDropZoom, true);
+        SetShown(catDropZoom, true);
     } else {
         // Nothing to eat: the cat is back at the window.
-        Show(windowCat, true);
-        Show(windowCatClickZone, true);
+        SetShown(windowCat, true);
+        SetShown(windowCatClickZone, true);
         if (catEating) catEating->gameObject().transform.localEulerAngles = {};
-        Show(catEating, false);
+        SetShown(catEating, false);
     }
     InputLock(false);
 }
@@ -67,7 +67,7 @@ engine::Routine Stage18PrefabController::OnDropLightToZoomCat() {
     Play(catEating, "CatZoom");
     co_await engine::Wait(1.5f);
     DoorOpen();
-    Show(zamokoSurprize, true);
+    SetShown(zamokoSurprize, true);
     Play(zamokoSurprize, "Move");
     co_await engine::Wait(2.5f);
     co_await VeruWalkOff();
@@ -76,7 +76,7 @@ engine::Routine Stage18PrefabController::OnDropLightToZoomCat() {
 
 engine::Routine Stage18PrefabController::OnDropBatToCat() {
     InputLock(true);
-    Show(veruBat, true);
+    SetShown(veruBat, true);
     if (veruBat) {
         engine::Vector3 at = veruBat->transform.localPosition;
         TweenHelper::MoveTo(veruBat.Get(), {at.x - 536, at.y, at.z}, 1, "", nullptr, true, 0);
@@ -84,8 +84,8 @@ engine::Routine Stage18PrefabController::OnDropBatToCat() {
     co_await engine::Wait(1.5f);
     Play(catEating, "Angry");
     co_await engine::Wait(1);
-    Show(veruBat, false);
-    Show(veruSitdown, true);
+    SetShown(veruBat, false);
+    SetShown(veruSitdown, true);
     co_await engine::Wait(1);
     ShowGameOverAndUnlock();
 }

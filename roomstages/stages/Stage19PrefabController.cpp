@@ -2,9 +2,9 @@
 
 #include "engine/reflect/ClassBuilder.h"
 #include "roomstages/stages/TemplateProps.h"
+#include "shell/common/ShowHide.h"
 
 using TemplateProps::Play;
-using TemplateProps::Show;
 
 void Stage19PrefabController::Describe(engine::ClassBuilder<Stage19PrefabController>& c) {
     c.Field("zamokoWrapGameObject", &Stage19PrefabController::zamokoWrapGameObject)
@@ -44,7 +44,7 @@ void Stage19PrefabController::OnClickWallBroken() {
 void Stage19PrefabController::OnDropDriverToPicture() {
     TemplateProps::Sound(AudioStageEnums::Stage19, 0);
     if (engine::GameObject* frame = FrameOnWall()) frame->SetActive(false);
-    Show(gakuDrop, true);
+    SetShown(gakuDrop, true);
 }
 
 engine::Routine Stage19PrefabController::OnDropOshiroiToMirror() {
@@ -58,10 +58,10 @@ engine::Routine Stage19PrefabController::OnDropMagicToMirror() {
 engine::Routine Stage19PrefabController::MakeUp(engine::Ref<engine::Animator> dresser, std::string state,
                                                 bool Stage19PrefabController::*flag, bool hangFrame) {
     InputLock(true);
-    Show(dresser, true);
+    SetShown(dresser, true);
     Play(dresser, state);
     co_await engine::Wait(1.5f);
-    Show(dresser, false);
+    SetShown(dresser, false);
     if (flag) this->*flag = true;
     InputLock(false);
     if (hangFrame) OnDropGakuToWall();
@@ -70,19 +70,19 @@ engine::Routine Stage19PrefabController::MakeUp(engine::Ref<engine::Animator> dr
 void Stage19PrefabController::OnDropGakuToWall() {
     // The view stays in this room for the rest of the stage.
     if (stageSceneController) {
-        Show(stageSceneController->LeftButton, false);
-        Show(stageSceneController->RightButton, false);
+        SetShown(stageSceneController->LeftButton, false);
+        SetShown(stageSceneController->RightButton, false);
     }
     if (isVeruOshiroi) {
-        Show(dresserVeru, false);
-        Show(veruOshiroi, true);
+        SetShown(dresserVeru, false);
+        SetShown(veruOshiroi, true);
         isSuccess = true;
     } else if (isVeruMagic) {
-        Show(dresserVeru, false);
-        Show(veruNiku, true);
+        SetShown(dresserVeru, false);
+        SetShown(veruNiku, true);
         isNikuBadEnd = true;
     } else {
-        Show(veruGaku, true);
+        SetShown(veruGaku, true);
         isGakuBadEnd = true;
     }
 }
@@ -93,8 +93,8 @@ engine::Routine Stage19PrefabController::playWallBroken() {
     InputLock(true);
     Play(wallBroken, "Move");
     co_await engine::Wait(1);
-    Show(wallBroken, false);
-    Show(wallBrokenAfter, true);
+    SetShown(wallBroken, false);
+    SetShown(wallBrokenAfter, true);
     InputLock(false);
 }
 
@@ -109,7 +109,7 @@ engine::Routine Stage19PrefabController::SuccessEnd() {
 engine::Routine Stage19PrefabController::BadEnd() {
     if (isGakuBadEnd || isNikuBadEnd) {
         // A frame hangs on the wall: the rival looks at it, then carries it off, boy and all.
-        Show(zamokoGaku, true);
+        SetShown(zamokoGaku, true);
         Play(zamokoGaku, "Looking");
         co_await engine::Wait(1);
         Play(zamokoGaku, isGakuBadEnd ? "TakeAway" : "NikuTakeAway");

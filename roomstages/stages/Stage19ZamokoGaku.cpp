@@ -2,6 +2,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/reflect/ClassBuilder.h"
+#include "shell/common/ShowHide.h"
 
 void Stage19ZamokoGaku::Describe(engine::ClassBuilder<Stage19ZamokoGaku>& c) {
     c.Field("gakuVeru", &Stage19ZamokoGaku::gakuVeru)
@@ -11,6 +12,6 @@ void Stage19ZamokoGaku::Describe(engine::ClassBuilder<Stage19ZamokoGaku>& c) {
 ENGINE_REGISTER(Stage19ZamokoGaku, void, "Stage19ZamokoGaku")
 
 void Stage19ZamokoGaku::DisableGakuVeru() {
-    if (gakuVeru) gakuVeru->SetActive(false);
-    if (gakuNikuVeru) gakuNikuVeru->SetActive(false);
+    SetShown(gakuVeru, false);
+    SetShown(gakuNikuVeru, false);
 }

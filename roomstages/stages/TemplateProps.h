@@ -7,20 +7,17 @@
 #include "engine/object/Ref.h"
 #include "roomstages/framework/AudioManager.h"
 
-// The small moves the template scripts are made of, each a no-op on a reference the template left
-// empty: show or hide a prop (or the object of an animator), play one of its states, play a sound.
+// The small moves the template scripts are made of beside SetShown (shell/common/ShowHide.h), each
+// a no-op on a reference the template left empty: play one of a prop's states, play a sound.
 namespace TemplateProps {
-
-inline void Show(const engine::Ref<engine::GameObject>& prop, bool shown) {
-    if (prop) prop->SetActive(shown);
-}
-
-inline void Show(const engine::Ref<engine::Animator>& prop, bool shown) {
-    if (prop) prop->gameObject().SetActive(shown);
-}
 
 inline void Play(const engine::Ref<engine::Animator>& prop, const std::string& state) {
     if (prop) prop->Play(state);
+}
+
+// The same through the object: nothing when it has no animator.
+inline void Play(const engine::Ref<engine::GameObject>& prop, const std::string& state) {
+    if (auto* animator = prop ? prop->GetComponent<engine::Animator>() : nullptr) animator->Play(state);
 }
 
 inline bool ActiveInScene(const engine::Ref<engine::GameObject>& prop) {

@@ -54,8 +54,7 @@ bool BaseStageManager::Swipe(int, std::string) {
 }
 
 std::string BaseStageManager::AnalyticsLevel() const {
-    if (PlayerData::IsRankLevel()) return std::to_string(PlayerData::Instance().StageRank + 1);
-    return std::to_string(curStage ? curStage->StageID : 0);
+    return PlayerData::Instance().AnalyticsLevel(curStage ? curStage->StageID : 0);
 }
 
 void BaseStageManager::EnterStage() {
@@ -110,16 +109,6 @@ bool BaseStageManager::ShowTutorialStep(const std::vector<std::string>& steps, s
     return true;
 }
 
-void BaseStageManager::SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-
-void BaseStageManager::Swap(const engine::Ref<engine::GameObject>& from,
-                            const engine::Ref<engine::GameObject>& to) {
-    SetShown(from, false);
-    SetShown(to, true);
-}
-
 void BaseStageManager::MoveX(const engine::Ref<engine::GameObject>& object, float x, float seconds) {
     engine::Tween::LocalMoveX(object.Get(), x, seconds);
 }
@@ -131,10 +120,6 @@ void BaseStageManager::MoveY(const engine::Ref<engine::GameObject>& object, floa
 void BaseStageManager::MoveTo(const engine::Ref<engine::GameObject>& object, float x, float y,
                               float seconds) {
     engine::Tween::LocalMove(object.Get(), {x, y, 0}, seconds);
-}
-
-void BaseStageManager::PlaceAt(const engine::Ref<engine::GameObject>& object, float x, float y) {
-    if (object) object->transform.localPosition = {x, y, 0};
 }
 
 void BaseStageManager::ShowPicture(const engine::Ref<engine::Image>& image, const std::string& picture) {
@@ -192,15 +177,10 @@ void BaseStageManager::StageClear() {
     if (UIManager* ui = UIManager::Instance()) ui->SetStageClear(curStage->ClearSprite);
     AudioManager::Instance()->SoundSE(AudioManager::SoundType::RESULT, curStage->ClearSound);
     auto& player = PlayerData::Instance();
-    if (!PreferencesManager::IsStageClear(stageID)) {
-        PreferencesManager::SetStageClear(stageID);
-        player.SetStageRank(stageID);
-    } else if (PlayerData::IsRankLevel()) {
-        player.SetStageRank(player.StageRank + 1);
-    }
-    if (PreferencesManager::GetUnlockStage() < stageID + 1) PreferencesManager::SetUnlockStage(stageID + 1);
+    player.RecordClear(stageID);
+    player.UnlockNextStage(stageID);
     AdManager::Instance()->ShowInterstitial();
-    AnalysisManager::Instance().FinishLevel(AnalyticsLevel());
+    AnalysisManager::Instance().FinishLevel(player.AnalyticsLevel(stageID));
 }
 
 void BaseStageManager::StageOut(OutType outType) {
@@ -214,7 +194,7 @@ void BaseStageManager::StageOut(OutType outType) {
     if (!TakeEnding("out")) return;
     const std::string* pictures[] = {&curStage->OutSprite1, &curStage->OutSprite2, &curStage->OutSprite3};
     const int sounds[] = {curStage->OutSound1, curStage->OutSound2, curStage->OutSound3};
-    if (UIManager* ui = UIManager::Instance()) ui->SetStageOut(*pictures[n - 1]);
+    if (UIManager* ui = UIManager::Instance()) ui->SetStageOut(*pictures[n - 1], n);
     AudioManager::Instance()->SoundSE(AudioManager::SoundType::RESULT, sounds[n - 1]);
     AdManager::Instance()->ShowInterstitial();
     AnalysisManager::Instance().FailLevel(AnalyticsLevel());

@@ -11,6 +11,7 @@
 #include "engine/reflect/Reflect.h"
 #include "engine/ui/Image.h"
 #include "scenestages/base/OutType.h"
+#include "shell/common/ShowHide.h"
 #include "shell/data/Stage.h"
 #include "shell/hud/ItemSwipeTarget.h"
 
@@ -58,14 +59,11 @@ protected:
     // Shows entry k of the list; false, with a logged line, when the entry is missing or no number.
     bool ShowTutorialStep(const std::vector<std::string>& steps, std::size_t k);
 
-    // The pieces the stage scripts are made of. A pose or prop change hides one object and shows
-    // another; moves are linear local moves with z = 0.
-    static void SetShown(const engine::Ref<engine::GameObject>& object, bool shown);
-    static void Swap(const engine::Ref<engine::GameObject>& from, const engine::Ref<engine::GameObject>& to);
+    // The pieces the stage scripts are made of, beside SetShown, Swap and PlaceAt
+    // (shell/common/ShowHide.h): moves are linear local moves with z = 0.
     static void MoveX(const engine::Ref<engine::GameObject>& object, float x, float seconds);
     static void MoveY(const engine::Ref<engine::GameObject>& object, float y, float seconds);
     static void MoveTo(const engine::Ref<engine::GameObject>& object, float x, float y, float seconds);
-    static void PlaceAt(const engine::Ref<engine::GameObject>& object, float x, float y);
     // A prop drawn by one image that changes its picture (a door opening, a box showing its inside).
     static void ShowPicture(const engine::Ref<engine::Image>& image, const std::string& picture);
     // A pick-up takes its prop out of the scene.

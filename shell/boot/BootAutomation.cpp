@@ -3,8 +3,8 @@
 #include "engine/Engine.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/StandInSdk.h"
-#include "engine/testing/Automation.h"
 #include "shell/boot/SceneMgr.h"
+#include "shell/common/GameAutomation.h"
 #include "shell/data/PlayerData.h"
 
 namespace {
@@ -26,7 +26,7 @@ void OpenRoom(int sceneId) {
 }
 
 const bool registered = [] {
-    auto& automation = engine::GameAutomation();
+    auto& automation = GameAutomation();
     automation.boot = Boot;
     automation.goToStage = GoToStage;
     automation.openRoom = OpenRoom;

@@ -2,6 +2,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/reflect/ClassBuilder.h"
+#include "shell/common/ShowHide.h"
 #include "shell/sdk/SdkConfig.h"
 
 void TitleBg::Describe(engine::ClassBuilder<TitleBg>& c) {
@@ -11,6 +12,6 @@ ENGINE_REGISTER(TitleBg, void, "TitleBg")
 
 void TitleBg::Start() {
     bool isRy = SdkConfig::IsRy();
-    if (ryLogo) ryLogo->SetActive(isRy);
-    if (hvLogo) hvLogo->SetActive(!isRy);
+    SetShown(ryLogo, isRy);
+    SetShown(hvLogo, !isRy);
 }

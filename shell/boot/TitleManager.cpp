@@ -8,6 +8,7 @@
 #include "engine/reflect/ClassBuilder.h"
 #include "shell/boot/SceneMgr.h"
 #include "shell/common/SaveFileUtils.h"
+#include "shell/common/ShowHide.h"
 #include "shell/data/PlayerData.h"
 #include "shell/sdk/SdkConfig.h"
 #include "shell/services/AdManager.h"
@@ -40,8 +41,8 @@ void TitleManager::Start() {
     if (isShowMore && btn_more)
         btn_more->AddListener(
             *this, [] { SdkConfig::ClickMore(); }, "clickMore");
-    if (ryLogo) ryLogo->SetActive(isRy);
-    if (hvLogo) hvLogo->SetActive(!isRy);
+    SetShown(ryLogo, isRy);
+    SetShown(hvLogo, !isRy);
     if (btn_more) btn_more->gameObject().SetActive(isShowMore);
 }
 
@@ -56,7 +57,7 @@ void TitleManager::FixedUpdate() {
 }
 
 void TitleManager::ShowLoading(bool show) {
-    if (panel_loading) panel_loading->SetActive(show);
+    SetShown(panel_loading, show);
 }
 
 void TitleManager::TapStartBtn() {
@@ -88,7 +89,8 @@ engine::Routine TitleManager::StartGame() {
 bool TitleManager::CheckOpening() {
     // The room stages' save-store rule: a key never written (or of another type) reads as false
     // with the line "デフォ".
-    if (std::optional<bool> seen = SaveFileUtils::LoadData<bool>("CheckOpening")) return *seen;
+    if (std::optional<bool> seen = SaveFileUtils::LoadData<bool>(SaveFileUtils::CheckOpeningKey))
+        return *seen;
     engine::Log::Info("デフォ");
     return false;
 }

@@ -9,6 +9,10 @@
 // Texts and values in the save file by key.
 class SaveFileUtils {
 public:
+    // bool: the room stages' opening picture book has been passed; the title reads it to choose
+    // between the book of stages and the opening (missing: false).
+    static constexpr const char* CheckOpeningKey = "CheckOpening";
+
     static void SaveData(const std::string& saveJson, const std::string& key) { Store().Save(key, saveJson); }
     // None when the key does not exist.
     static std::optional<std::string> LoadData(const std::string& key) {

@@ -4,7 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/reflect/ClassBuilder.h"
-#include "shell/cutscenes/CutsceneMotion.h"
+#include "shell/common/ShowHide.h"
 
 void BrotherMove::Describe(engine::ClassBuilder<BrotherMove>& c) {
     c.Field("originPosX", &BrotherMove::originPosX)
@@ -17,13 +17,13 @@ ENGINE_REGISTER(BrotherMove, void, "BrotherMove")
 
 void BrotherMove::Move(float time) {
     float t = std::clamp(time, 0.0f, 1.0f);
-    CutsceneMotion::Place(&gameObject(), originPosX + (endPosX - originPosX) * t, posY);
+    PlaceAt(&gameObject(), originPosX + (endPosX - originPosX) * t, posY);
 }
 
 void BrotherMove::OnEnable() {
     isActivate = true;
-    CutsceneMotion::Show(sister.Get(), false);
-    CutsceneMotion::Place(&gameObject(), originPosX, posY);
+    SetShown(sister.Get(), false);
+    PlaceAt(&gameObject(), originPosX, posY);
 }
 
 void BrotherMove::Update() {

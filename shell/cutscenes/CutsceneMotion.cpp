@@ -4,19 +4,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
 
-void CutsceneMotion::Swap(engine::GameObject* from, engine::GameObject* to) {
-    Show(from, false);
-    Show(to, true);
-}
-
-void CutsceneMotion::Show(engine::GameObject* object, bool show) {
-    if (object) object->SetActive(show);
-}
-
-void CutsceneMotion::Place(engine::GameObject* object, float x, float y) {
-    if (object) object->transform.localPosition = engine::Vector3{x, y, 0};
-}
-
 void CutsceneMotion::Pulse(engine::GameObject* object) {
     if (!object) return;
     engine::Tween::Scale(object, engine::Vector3{1.2f, 1.2f, 1}, 0.5f)

@@ -1,7 +1,7 @@
 #include "shell/cutscenes/DropEvent.h"
 
 #include "engine/reflect/ClassBuilder.h"
-#include "shell/cutscenes/CutsceneMotion.h"
+#include "shell/common/ShowHide.h"
 
 void DropEvent::Describe(engine::ClassBuilder<DropEvent>& c) {
     c.Field("Brother", &DropEvent::Brother).Method("OnShowObj", &DropEvent::OnShowObj);
@@ -9,5 +9,5 @@ void DropEvent::Describe(engine::ClassBuilder<DropEvent>& c) {
 ENGINE_REGISTER(DropEvent, void, "DropEvent")
 
 void DropEvent::OnShowObj() {
-    CutsceneMotion::Show(Brother.Get(), true);
+    SetShown(Brother.Get(), true);
 }

@@ -5,8 +5,9 @@
 #include "engine/reflect/ClassBuilder.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/boot/SceneMgr.h"
+#include "shell/common/ShowHide.h"
 #include "shell/cutscenes/CutsceneMotion.h"
-#include "shell/cutscenes/EpisodeClear.h"
+#include "shell/data/PlayerData.h"
 #include "shell/sdk/AnalysisManager.h"
 
 using hv::AudioManager;
@@ -31,21 +32,21 @@ void Ending2Manager::Start() {
 engine::Routine Ending2Manager::BeforeMove() {
     AudioManager::Instance()->SoundSE(AudioManager::SoundType::STAGE, 35);
     for (int i = 0; i < 13; ++i) {
-        CutsceneMotion::Place(game1.Get(), -265, -166);
+        PlaceAt(game1.Get(), -265, -166);
         co_await engine::Wait(0.4);
-        CutsceneMotion::Place(game1.Get(), -257, -128);
+        PlaceAt(game1.Get(), -257, -128);
         co_await engine::Wait(0.4);
     }
-    CutsceneMotion::Show(game1.Get(), false);
-    CutsceneMotion::Show(bossSerif.Get(), true);
+    SetShown(game1.Get(), false);
+    SetShown(bossSerif.Get(), true);
     CutsceneMotion::Fade(youngBoss4.Get(), 0, 10);
     CutsceneMotion::Fade(bossB7.Get(), 1, 10);
     co_await engine::Wait(7);
-    CutsceneMotion::Show(bossSerif.Get(), false);
+    SetShown(bossSerif.Get(), false);
     CutsceneMotion::Fade(buka42.Get(), 1, 3);
     co_await engine::Wait(3);
-    CutsceneMotion::Show(dialog.Get(), true);
-    CutsceneMotion::Show(exitBtn.Get(), true);
+    SetShown(dialog.Get(), true);
+    SetShown(exitBtn.Get(), true);
     CutsceneMotion::Pulse(exitBtn.Get());
     AudioManager::Instance()->SoundSE(AudioManager::SoundType::SYSTEM, 0);
 }
@@ -54,7 +55,9 @@ void Ending2Manager::TapExitBtn() {
     if (leaving_) return;
     leaving_ = true;
     AudioManager::Instance()->SoundSE(AudioManager::SoundType::SYSTEM, 0);
-    EpisodeClear::Record(EpisodeStageID);
+    // The episode's scenes never run a stage clear, so a first clear opens the next stage here.
+    if (auto& player = PlayerData::Instance(); player.RecordClear(EpisodeStageID))
+        player.UnlockNextStage(EpisodeStageID);
     AnalysisManager::Instance().FinishLevel(std::to_string(EpisodeStageID));
     SceneMgr::GoToStageSelect();
     AudioManager::Instance()->ChangeBGM(AudioManager::BGMType::NORMAL);

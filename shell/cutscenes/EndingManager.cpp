@@ -6,8 +6,9 @@
 #include "engine/tween/Tween.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/boot/SceneMgr.h"
+#include "shell/common/ShowHide.h"
 #include "shell/cutscenes/CutsceneMotion.h"
-#include "shell/cutscenes/EpisodeClear.h"
+#include "shell/data/PlayerData.h"
 #include "shell/data/PreferencesManager.h"
 #include "shell/sdk/AnalysisManager.h"
 
@@ -36,18 +37,18 @@ void EndingManager::Start() {
 engine::Routine EndingManager::BeforeMove() {
     AudioManager::Instance()->SoundSE(AudioManager::SoundType::STAGE, 35);
     for (int i = 0; i < 10; ++i) {
-        CutsceneMotion::Place(game1.Get(), 29, -128);
+        PlaceAt(game1.Get(), 29, -128);
         co_await engine::Wait(0.4);
-        CutsceneMotion::Place(game1.Get(), 30, -165);
+        PlaceAt(game1.Get(), 30, -165);
         co_await engine::Wait(0.4);
     }
-    CutsceneMotion::Swap(game1.Get(), game2.Get());
+    Swap(game1.Get(), game2.Get());
     AudioManager::Instance()->SoundSE(AudioManager::SoundType::STAGE, 36);
     co_await engine::Wait(1);
-    CutsceneMotion::Swap(buka42.Get(), buka43.Get());
+    Swap(buka42.Get(), buka43.Get());
     co_await engine::Wait(2.5);
-    CutsceneMotion::Show(game2.Get(), false);
-    CutsceneMotion::Swap(buka43.Get(), buka44.Get());
+    SetShown(game2.Get(), false);
+    Swap(buka43.Get(), buka44.Get());
     AudioManager::Instance()->SoundSE(AudioManager::SoundType::STAGE, 10);
     co_await engine::Wait(1.5);
     engine::Tween::LocalMove(background.Get(), engine::Vector3{180, 0, 0}, 2);
@@ -56,16 +57,16 @@ engine::Routine EndingManager::BeforeMove() {
 }
 
 engine::Routine EndingManager::AfterMove() {
-    CutsceneMotion::Swap(buka44.Get(), buka45.Get());
+    Swap(buka44.Get(), buka45.Get());
     AudioManager::Instance()->SoundSE(AudioManager::SoundType::STAGE, 3);
     co_await engine::Wait(2.5);
-    CutsceneMotion::Swap(buka45.Get(), buka46.Get());
+    Swap(buka45.Get(), buka46.Get());
     co_await engine::Wait(2.5);
-    CutsceneMotion::Show(bossSerif.Get(), true);
+    SetShown(bossSerif.Get(), true);
     co_await engine::Wait(3);
-    CutsceneMotion::Show(bossSerif.Get(), false);
+    SetShown(bossSerif.Get(), false);
     co_await engine::Wait(2);
-    CutsceneMotion::Show(exitBtn.Get(), true);
+    SetShown(exitBtn.Get(), true);
     CutsceneMotion::Pulse(exitBtn.Get());
     AudioManager::Instance()->SoundSE(AudioManager::SoundType::SYSTEM, 0);
 }
@@ -74,7 +75,9 @@ void EndingManager::TapExitBtn() {
     if (leaving_) return;
     leaving_ = true;
     AudioManager::Instance()->ChangeBGM(AudioManager::BGMType::NORMAL);
-    EpisodeClear::Record(EpisodeStageID);
+    // The episode's scenes never run a stage clear, so a first clear opens the next stage here.
+    if (auto& player = PlayerData::Instance(); player.RecordClear(EpisodeStageID))
+        player.UnlockNextStage(EpisodeStageID);
     AnalysisManager::Instance().FinishLevel(std::to_string(EpisodeStageID));
     if (PreferencesManager::IsStageClear(EpisodeStageID + 1))
         SceneMgr::GoToStageSelect();

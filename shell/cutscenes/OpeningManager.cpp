@@ -4,6 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/boot/SceneMgr.h"
+#include "shell/common/ShowHide.h"
 #include "shell/cutscenes/CutsceneMotion.h"
 #include "shell/data/PreferencesManager.h"
 
@@ -38,9 +39,9 @@ ENGINE_REGISTER(OpeningManager, void, "OpeningManager")
 void OpeningManager::Start() {
     isFirstOpen = PreferencesManager::IsFirstOpen();
     if (isFirstOpen) {
-        CutsceneMotion::Show(nextBtn.Get(), false);
+        SetShown(nextBtn.Get(), false);
     } else {
-        CutsceneMotion::Show(nextBtn.Get(), true);
+        SetShown(nextBtn.Get(), true);
         CutsceneMotion::Pulse(nextBtn.Get());
     }
     StartCoroutine(BackMove());
@@ -49,55 +50,55 @@ void OpeningManager::Start() {
 engine::Routine OpeningManager::BackMove() {
     engine::Tween::LocalMove(background.Get(), engine::Vector3{-360, 0, 0}, 8);
     co_await engine::Wait(8.5);
-    CutsceneMotion::Swap(boss31.Get(), boss32.Get());
+    Swap(boss31.Get(), boss32.Get());
     StageSound(0);
     co_await engine::Wait(1.5);
     StartCoroutine(Imagine());
 }
 
 engine::Routine OpeningManager::Imagine() {
-    CutsceneMotion::Show(imagine1.Get(), true);
+    SetShown(imagine1.Get(), true);
     StageSound(32);
     co_await engine::Wait(0.5);
-    CutsceneMotion::Show(imagine2.Get(), true);
+    SetShown(imagine2.Get(), true);
     StageSound(32);
     co_await engine::Wait(0.5);
-    CutsceneMotion::Show(imagine3.Get(), true);
+    SetShown(imagine3.Get(), true);
     StageSound(32);
     for (int i = 0; i < 4; ++i) {
-        CutsceneMotion::Swap(sweat2.Get(), sweat1.Get());
+        Swap(sweat2.Get(), sweat1.Get());
         co_await engine::Wait(0.4);
         if (i == 0) StageSound(7);
-        CutsceneMotion::Swap(sweat1.Get(), sweat2.Get());
+        Swap(sweat1.Get(), sweat2.Get());
         co_await engine::Wait(0.4);
     }
-    CutsceneMotion::Show(imagine1.Get(), false);
-    CutsceneMotion::Show(imagine2.Get(), false);
-    CutsceneMotion::Show(imagine3.Get(), false);
+    SetShown(imagine1.Get(), false);
+    SetShown(imagine2.Get(), false);
+    SetShown(imagine3.Get(), false);
     StartCoroutine(AfterImagine());
 }
 
 engine::Routine OpeningManager::AfterImagine() {
     co_await engine::Wait(1);
-    CutsceneMotion::Swap(buka48.Get(), buka59.Get());
+    Swap(buka48.Get(), buka59.Get());
     StageSound(1);
     co_await engine::Wait(1.5);
-    CutsceneMotion::Show(buka59.Get(), false);
-    CutsceneMotion::Show(boss32.Get(), false);
-    CutsceneMotion::Show(buka49.Get(), true);
-    CutsceneMotion::Show(boss33.Get(), true);
+    SetShown(buka59.Get(), false);
+    SetShown(boss32.Get(), false);
+    SetShown(buka49.Get(), true);
+    SetShown(boss33.Get(), true);
     StageSound(33);
     co_await engine::Wait(1);
-    CutsceneMotion::Show(buka49.Get(), false);
-    CutsceneMotion::Show(boss33.Get(), false);
-    CutsceneMotion::Show(comic.Get(), true);
-    CutsceneMotion::Show(mens.Get(), true);
+    SetShown(buka49.Get(), false);
+    SetShown(boss33.Get(), false);
+    SetShown(comic.Get(), true);
+    SetShown(mens.Get(), true);
     co_await engine::Wait(0.5);
     StageSound(34);
     engine::Tween::LocalMove(mens.Get(), engine::Vector3{1291, -101, 0}, 2);
     co_await engine::Wait(2.5);
     if (isFirstOpen) {
-        CutsceneMotion::Show(nextBtn.Get(), true);
+        SetShown(nextBtn.Get(), true);
         CutsceneMotion::Pulse(nextBtn.Get());
     }
 }

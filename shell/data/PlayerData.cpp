@@ -5,6 +5,7 @@
 #include "shell/common/GlobalEventHandle.h"
 #include "shell/common/MathUtils.h"
 #include "shell/data/PreferencesManager.h"
+#include "shell/sdk/AnalysisManager.h"
 #include "shell/services/BackController.h"
 
 namespace {
@@ -76,6 +77,31 @@ void PlayerData::SetStageRank(int level) {
     StageRank = level;
     if (BackController* client = BackController::Instance()) client->ReportRank(level);
     PreferencesManager::SetStageRank(level);
+}
+
+bool PlayerData::RecordClear(int stageID) {
+    if (!PreferencesManager::IsStageClear(stageID)) {
+        PreferencesManager::SetStageClear(stageID);
+        SetStageRank(stageID);
+        return true;
+    }
+    if (IsRankLevel()) SetStageRank(StageRank + 1);
+    return false;
+}
+
+void PlayerData::UnlockNextStage(int stageID) {
+    if (PreferencesManager::GetUnlockStage() < stageID + 1) PreferencesManager::SetUnlockStage(stageID + 1);
+}
+
+void PlayerData::RecordStageClear(int stageID) {
+    RecordClear(stageID);
+    UnlockNextStage(stageID);
+    // After the rank moved, so a rank-mode replay reports the new rank + 1.
+    AnalysisManager::Instance().FinishLevel(AnalyticsLevel(stageID));
+}
+
+std::string PlayerData::AnalyticsLevel(int stageID) const {
+    return std::to_string(IsRankLevel() ? StageRank + 1 : stageID);
 }
 
 void PlayerData::SetSign() {

@@ -16,6 +16,17 @@ public:
     void ConsumeCoin(int value);
     bool IsEnoughCoin(int value) const { return coin_ >= value; }
     void SetStageRank(int level);
+    // What a clear stores, alike in both stage sets and the episode endings: a first clear records
+    // the stage and makes it the rank, a rank-mode replay raises the rank by one (each change
+    // reported to the ranking server), any other replay stores nothing. True for a first clear.
+    bool RecordClear(int stageID);
+    // Raises "UnlockStage" to the stage after stageID when it is below that.
+    void UnlockNextStage(int stageID);
+    // A stage's clear as the room stages record it: RecordClear, UnlockNextStage, then the level's
+    // finish for the analytics. (The scene stages show their interstitial before the finish.)
+    void RecordStageClear(int stageID);
+    // The level the analytics report for a stage: StageRank + 1 in rank mode, else the stage id.
+    std::string AnalyticsLevel(int stageID) const;
     void SetSign();
 
     const std::string& CurrentLanguage() const { return currentLanguage_; }

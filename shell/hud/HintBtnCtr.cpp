@@ -2,6 +2,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/reflect/ClassBuilder.h"
+#include "shell/common/ShowHide.h"
 #include "shell/services/AdManager.h"
 
 void HintBtnCtr::Describe(engine::ClassBuilder<HintBtnCtr>& c) {
@@ -12,6 +13,6 @@ ENGINE_REGISTER(HintBtnCtr, void, "HintBtnCtr")
 
 void HintBtnCtr::Start() {
     bool video = AdManager::Instance()->CheckVideo();
-    if (videoBtn) videoBtn->SetActive(video);
-    if (consumeBtn) consumeBtn->SetActive(!video);
+    SetShown(videoBtn, video);
+    SetShown(consumeBtn, !video);
 }

@@ -3,6 +3,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/reflect/ClassBuilder.h"
 #include "shell/common/GlobalEventHandle.h"
+#include "shell/common/ShowHide.h"
 #include "shell/data/LanguageStaticData.h"
 #include "shell/data/PlayerData.h"
 #include "shell/data/PreferencesManager.h"
@@ -29,12 +30,6 @@ void HintManager::Describe(engine::ClassBuilder<HintManager>& c) {
     c.Method("ClosePanel", &HintManager::ClosePanel);
 }
 ENGINE_REGISTER(HintManager, void, "HintManager")
-
-namespace {
-void SetShown(const engine::Ref<engine::GameObject>& object, bool shown) {
-    if (object) object->SetActive(shown);
-}
-}  // namespace
 
 void HintManager::OnEnable() {
     engine::Ref<HintManager> self(this);

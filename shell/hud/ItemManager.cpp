@@ -8,8 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/ClassBuilder.h"
-#include "engine/testing/Automation.h"
 #include "shell/common/AddressableManager.h"
+#include "shell/common/GameAutomation.h"
 #include "shell/common/TextUtils.h"
 #include "shell/data/ItemStaticData.h"
 #include "shell/hud/DragItemController.h"
@@ -47,7 +47,7 @@ struct BarItemSlot {
 };
 
 void RegisterAutomation() {
-    auto& automation = engine::GameAutomation();
+    auto& automation = GameAutomation();
     if (!automation.hasItem.target<BarHasItem>()) automation.hasItem = BarHasItem{automation.hasItem};
     if (!automation.itemSlot.target<BarItemSlot>()) automation.itemSlot = BarItemSlot{automation.itemSlot};
 }

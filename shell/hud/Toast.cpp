@@ -4,6 +4,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/reflect/ClassBuilder.h"
 #include "engine/ui/Graphic.h"
+#include "shell/common/ShowHide.h"
 
 void Toast::Describe(engine::ClassBuilder<Toast>& c) {
     c.Field("fadeRect", &Toast::fadeRect);
@@ -33,7 +34,7 @@ void Toast::InitToast(const std::string& str, std::function<void()> callback) {
 
 void Toast::InitCoinToast(const std::string& str, std::function<void()> callback) {
     engine::Engine::Current().trace().Add("toast", str);
-    if (obj_coinToast) obj_coinToast->SetActive(true);
+    SetShown(obj_coinToast, true);
     if (text_coinToast) text_coinToast->text = str;
     CoinFadeOut(std::move(callback));
 }

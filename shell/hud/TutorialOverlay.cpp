@@ -7,6 +7,7 @@
 #include "engine/reflect/ClassBuilder.h"
 #include "engine/tween/Tween.h"
 #include "shell/common/MathUtils.h"
+#include "shell/common/ShowHide.h"
 #include "shell/data/LanguageStaticData.h"
 #include "shell/data/TutorialStaticData.h"
 
@@ -26,7 +27,7 @@ void TutorialOverlay::ShowTutorial(int tutorialID) {
         engine::Log::Info("Error：Can't Find Tutorial：" + std::to_string(tutorialID));
         return;
     }
-    if (panel_tutorial) panel_tutorial->SetActive(true);
+    SetShown(panel_tutorial, true);
     StopArrow();
     engine::Vector3 logScale = MathUtils::GetVec3ByString(row->LogScale);
     if (obj_log) {
@@ -52,7 +53,7 @@ bool TutorialOverlay::IsOpeningTutorialPanel() const {
 
 void TutorialOverlay::TapCloseTutorial() {
     StopArrow();
-    if (panel_tutorial) panel_tutorial->SetActive(false);
+    SetShown(panel_tutorial, false);
 }
 
 void TutorialOverlay::StopArrow() {

@@ -5,12 +5,13 @@
 #include "engine/core/Log.h"
 #include "engine/reflect/ClassBuilder.h"
 #include "engine/storage/PreferencesStore.h"
-#include "engine/testing/Automation.h"
 #include "engine/tween/Tween.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/boot/SceneMgr.h"
 #include "shell/common/AddressableManager.h"
+#include "shell/common/GameAutomation.h"
 #include "shell/common/GlobalEventHandle.h"
+#include "shell/common/ShowHide.h"
 #include "shell/common/TextUtils.h"
 #include "shell/data/ItemStaticData.h"
 #include "shell/data/LanguageStaticData.h"
@@ -38,17 +39,13 @@ void SoundSE(hv::AudioManager::SoundType type, int index) {
     hv::AudioManager::Instance()->SoundSE(type, index);
 }
 
-void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
-    if (object) object->SetActive(active);
-}
-
 void SetMaterial(const engine::Ref<engine::Image>& image, const std::string& material) {
     if (image) image->material = material;
 }
 
 // Registered once for the scenario runner: the balance a check reads.
 const bool automationRegistered = [] {
-    engine::GameAutomation().coins = []() -> std::optional<int> { return PlayerData::Instance().Coin(); };
+    GameAutomation().coins = []() -> std::optional<int> { return PlayerData::Instance().Coin(); };
     return true;
 }();
 
@@ -158,12 +155,12 @@ void UIManager::OnApplicationQuit() {
 // ---- panels and input ----
 
 void UIManager::ShowBlockPanel(bool show) {
-    SetActive(panel_block, show);
+    SetShown(panel_block, show);
 }
 
 void UIManager::ShowViewChangeButton(ShowButtonType type) {
-    SetActive(btn_left, type == ShowButtonType::Left || type == ShowButtonType::LeftAndRight);
-    SetActive(btn_right, type == ShowButtonType::Right || type == ShowButtonType::LeftAndRight);
+    SetShown(btn_left, type == ShowButtonType::Left || type == ShowButtonType::LeftAndRight);
+    SetShown(btn_right, type == ShowButtonType::Right || type == ShowButtonType::LeftAndRight);
 }
 
 void UIManager::SetUntouchable() {
@@ -172,29 +169,29 @@ void UIManager::SetUntouchable() {
 }
 
 void UIManager::ShowStagePanel(bool show) {
-    SetActive(panel_stage, show);
+    SetShown(panel_stage, show);
 }
 
 void UIManager::CloseAllPanel() {
-    SetActive(panel_stage, false);
-    SetActive(panel_out, false);
-    SetActive(panel_clear, false);
+    SetShown(panel_stage, false);
+    SetShown(panel_out, false);
+    SetShown(panel_clear, false);
 }
 
 void UIManager::ShowSceneLoadingPanel(bool show) {
-    SetActive(panel_load, show);
+    SetShown(panel_load, show);
 }
 
 void UIManager::DisableSageAreaPanel() {
-    SetActive(sageAreaPanel, false);
+    SetShown(sageAreaPanel, false);
 }
 
 void UIManager::EnableCionTxtObj() {
-    SetActive(ryCoin, true);
+    SetShown(ryCoin, true);
 }
 
 void UIManager::DisableCionTxtObj() {
-    SetActive(ryCoin, false);
+    SetShown(ryCoin, false);
 }
 
 // ---- binding a stage ----
@@ -217,12 +214,12 @@ void UIManager::SetStage(const Stage* targetStage, engine::GameObject* targetGro
     if (hintManager) hintManager->Init(curStage->SceneID, curStage->Hint, curStage->Answer);
     if (itemManager) itemManager->SetDefaultItems(curStage->DefaultItems);
 
-    SetActive(panel_clear, false);
-    SetActive(panel_out, false);
+    SetShown(panel_clear, false);
+    SetShown(panel_out, false);
     // Room stages (ids up to 30) have their own screen and leave the scene-stage panel alone.
     if (curStage->StageID > 30) {
-        SetActive(panel_stage, true);
-        SetActive(sageAreaPanel, true);
+        SetShown(panel_stage, true);
+        SetShown(sageAreaPanel, true);
     }
     // End stages play their start sound in their own intro.
     if (!curStage->IsEndStage) SoundSE(hv::AudioManager::SoundType::SYSTEM, 2);
@@ -273,34 +270,25 @@ void UIManager::SetStageClear(const std::string& clearSprite) {
         [this](engine::Sprite sprite) {
             // A picture that failed to load leaves the panel empty; the clear still pays.
             if (img_clear) img_clear->sprite = sprite.address;
-            SetActive(panel_clear, true);
+            SetShown(panel_clear, true);
             engine::Engine::Current().trace().Add("clear", std::to_string(curStage ? curStage->StageID : 0));
             PlayerData::Instance().AddCoin(1, true);
         },
         this);
 }
 
-void UIManager::SetStageOut(const std::string& outSprite) {
+void UIManager::SetStageOut(const std::string& outSprite, int outType) {
     RefreshAdBtnStatus(AdManager::Instance()->CheckVideo());
     ShowBlockPanel(false);
-    int outType = OutTypeOf(outSprite);
     AddressableManager::LoadAssetAsync<engine::Sprite>(
         outSprite,
         [this, outType](engine::Sprite sprite) {
             if (img_out) img_out->sprite = sprite.address;
-            SetActive(panel_out, true);
+            SetShown(panel_out, true);
             engine::Engine::Current().trace().Add(
                 "out", std::to_string(curStage ? curStage->StageID : 0) + " " + std::to_string(outType));
         },
         this);
-}
-
-int UIManager::OutTypeOf(const std::string& outSprite) const {
-    if (!curStage || outSprite.empty()) return 0;
-    const std::string* pictures[] = {&curStage->OutSprite1, &curStage->OutSprite2, &curStage->OutSprite3};
-    for (int n = 1; n <= 3; ++n)
-        if (*pictures[n - 1] == outSprite) return n;
-    return 0;
 }
 
 // ---- result and menu buttons ----
@@ -396,7 +384,7 @@ void UIManager::TapItemOkBtn() {
 
 void UIManager::ShowItemPanel(bool show) {
     isOpeningItemDialog_ = show;
-    SetActive(panel_item, show);
+    SetShown(panel_item, show);
 }
 
 void UIManager::CloseItems(const std::vector<int>& items) {

@@ -96,9 +96,10 @@ public:
     void TapRightBtn();
     void TapLeftBtn();
 
-    // Ending a stage, with the address of its picture.
+    // Ending a stage, with the address of its picture (and for an out, its number 1 to 3, which
+    // the trace reports).
     void SetStageClear(const std::string& clearSprite);
-    void SetStageOut(const std::string& outSprite);
+    void SetStageOut(const std::string& outSprite, int outType);
 
     // Result and menu buttons.
     void TapRetryBtn();
@@ -146,7 +147,6 @@ private:
     bool IsInstance() const { return Instance() == this; }
     void ShowCoins(int value);
     // The out number (1 to 3) whose picture the bound stage lists at that address; 0 when none.
-    int OutTypeOf(const std::string& outSprite) const;
     // The overlay's own component, on panel_tutorial.
     TutorialOverlay* Tutorial() const;
 

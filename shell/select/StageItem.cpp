@@ -7,9 +7,9 @@
 #include "engine/reflect/ClassBuilder.h"
 #include "shell/common/AddressableManager.h"
 #include "shell/common/GlobalEventHandle.h"
+#include "shell/common/ShowHide.h"
 #include "shell/data/PreferencesManager.h"
 #include "shell/data/StageStaticData.h"
-#include "shell/select/SetShown.h"
 
 void StageItem::Describe(engine::ClassBuilder<StageItem>& c) {
     c.Field("img_icon", &StageItem::img_icon)

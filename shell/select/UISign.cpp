@@ -5,11 +5,11 @@
 #include "engine/core/Log.h"
 #include "engine/reflect/ClassBuilder.h"
 #include "shell/audio/AudioManager.h"
+#include "shell/common/ShowHide.h"
 #include "shell/data/PlayerData.h"
 #include "shell/data/SignStaticData.h"
 #include "shell/hud/ToastManager.h"
 #include "shell/hud/UIManager.h"
-#include "shell/select/SetShown.h"
 #include "shell/select/UISignItem.h"
 #include "shell/services/AdManager.h"
 

@@ -4,10 +4,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/reflect/ClassBuilder.h"
+#include "shell/common/ShowHide.h"
 #include "shell/common/TextUtils.h"
 #include "shell/data/LanguageStaticData.h"
 #include "shell/data/SignStaticData.h"
-#include "shell/select/SetShown.h"
 
 void UISignItem::Describe(engine::ClassBuilder<UISignItem>& c) {
     c.Field("obj_bgLight", &UISignItem::obj_bgLight)

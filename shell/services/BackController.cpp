@@ -8,9 +8,9 @@
 #include "engine/object/GameObject.h"
 #include "engine/platform/Platform.h"
 #include "engine/reflect/ClassBuilder.h"
-#include "engine/testing/Automation.h"
 #include "engine/ui/UiQueries.h"
 #include "shell/boot/SceneMgr.h"
+#include "shell/common/GameAutomation.h"
 #include "shell/common/GlobalEventHandle.h"
 #include "shell/data/PlayerData.h"
 #include "shell/hud/HintManager.h"
@@ -42,7 +42,7 @@ void DeliverBackKey() {
 }
 
 const bool automationRegistered = [] {
-    auto& automation = engine::GameAutomation();
+    auto& automation = GameAutomation();
     automation.backKey = DeliverBackKey;
     automation.rankServer = [](std::string baseUrl) {
         RankingSettings::Current().SetBaseUrl(std::move(baseUrl));

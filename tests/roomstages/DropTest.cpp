@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animator.h"
-#include "engine/testing/Automation.h"
 #include "engine/ui/CanvasGroup.h"
 #include "roomstages/framework/DropController.h"
 #include "roomstages/framework/TrapZoneController.h"
+#include "shell/common/GameAutomation.h"
 #include "tests/engine/TestEngine.h"
 #include "tests/roomstages/RoomTestKit.h"
 
@@ -132,7 +132,7 @@ TEST_F(DropTest, TheRunnerFindsHeldItemsAndTheTargetThatTakesThem) {
     Target(2);
     ItemPrefabController* icon = Icon(48, {-300, 0});
     engine.RunFrame();
-    auto& automation = engine::GameAutomation();
+    auto& automation = GameAutomation();
     ASSERT_TRUE(automation.dropTargetFor && automation.hasItem && automation.itemSlot);
     EXPECT_EQ(automation.dropTargetFor(24), &target->gameObject());
     EXPECT_EQ(automation.itemSlot(48), &icon->gameObject());
@@ -158,7 +158,7 @@ TEST_F(DropTest, ATrapZoneKeepsTheFirstItemLaidInItForGood) {
     EXPECT_FALSE(laid->isDrag);
     EXPECT_NE(laid->transform().localPosition.x, -300);
     EXPECT_TRUE(laid->gameObject().GetComponent<engine::CanvasGroup>()->blocksRaycasts);
-    EXPECT_EQ(engine::GameAutomation().dropTargetFor(7), nullptr) << "a full zone takes nothing more";
+    EXPECT_EQ(GameAutomation().dropTargetFor(7), nullptr) << "a full zone takes nothing more";
 
     Drag(second->gameObject(), *zone);
     EXPECT_EQ(second->gameObject().parent(), bar) << "a full zone gives a second icon back";

@@ -24,12 +24,18 @@ namespace {
 // Animation events after which the input lock is free again: the drop target's own events, the
 // lock helper's end, the bridges that open the game over or run a door ending.
 const std::set<std::string> kReleasingEvents = {
-    "AnimationEnd", "EndAnimationEvent", "EndAnimationForEndFlg", "BadEnd",
-    "ShowBadEnd",   "ShowGameOver",      "OnclickDoorButton",     "ToBadEndDoorOpen"};
+    "AnimationEnd", "EndAnimationEvent", "EndAnimationForEndFlg", "BadEnd",  "ShowBadEnd",
+    "ShowGameOver", "OnclickDoorButton", "ToBadEndDoorOpen",      "MusicEnd"};
 // States a script plays with the input lock on and leaves to its animation to release (the cat's
 // walk of templates 11 and 25): in every template their events must release it, and a script
 // function that plays one counts as releasing.
 const std::set<std::string> kStatesThatRelease = {"CenterMove"};
+// Components that take the input lock when their object is shown and leave it to the object's
+// animation to release (the magic pot's is "ShowBadEnd", checked by its method).
+const std::set<std::string> kLockWhenShown = {"Stage14TrapImageController", "Stage14MusicBoxController"};
+// Drop targets that play a state by name and leave the lock on for it to release, instead of
+// driving "Action".
+const std::map<std::string, std::string> kLockingStates = {{"DropStage13TreeController", "Zamoko"}};
 // Events that play another state of their own animator.
 const std::map<std::string, std::string> kStatePlayingEvents = {{"ToBadEndGlassShoes", "GalassShoesEnd"}};
 // Bindings whose argument is an item id.
@@ -40,7 +46,8 @@ const std::set<std::string> kItemBindings = {"OnClickItem", "OnClickItemGetCheck
 // script's field belongs here only when its code copes with it empty.
 const std::set<std::string> kOptionalFields = {
     "currentStep",    "stepPrefabGameObject", "stepFirstPrefabGameObject",
-    "stepGameObject", "stepRightGameObject",  "stageClearFlag"};
+    "stepGameObject", "stepRightGameObject",  "stageClearFlag",
+    "SuccessItemIds", "openKeyCount"};
 
 bool SetWhileRunning(const std::string& field) {
     bool flag =
@@ -70,6 +77,13 @@ std::set<int> Reachable(const engine::AnimatorController& ctrl, std::vector<int>
         }
     }
     return seen;
+}
+
+bool LocksWhenShown(const engine::GameObject& object) {
+    if (HasMethod(object, "ShowBadEnd")) return true;
+    for (auto& c : object.components())
+        if (kLockWhenShown.count(c->GetType().name)) return true;
+    return false;
 }
 
 bool Releases(const engine::AnimatorController& ctrl, const std::set<int>& states) {
@@ -215,9 +229,9 @@ std::vector<std::string> CheckRoomTemplate(const nlohmann::json& doc, const std:
                         "\" takes the input lock and nothing releases it");
             }
             // Shown, the magic pot takes the lock; its animation must end in the game over.
-            if (HasMethod(object, "ShowBadEnd") && !Releases(*ctrl, Reachable(*ctrl, {ctrl->defaultState()})))
+            if (LocksWhenShown(object) && !Releases(*ctrl, Reachable(*ctrl, {ctrl->defaultState()})))
                 add(where + ": takes the input lock when shown and its animation never releases it");
-        } else if (HasMethod(object, "ShowBadEnd")) {
+        } else if (LocksWhenShown(object)) {
             add(where + ": takes the input lock when shown and has no animation to release it");
         }
         if (auto* drop = object.GetComponent<DropController>()) {
@@ -228,7 +242,15 @@ std::vector<std::string> CheckRoomTemplate(const nlohmann::json& doc, const std:
             for (auto& after : drop->afterItemGameObject)
                 if (!after) add(where + ": an after-object is missing");
             for (int id : drop->beforeItemIds) checkItem(id, where + " beforeItemIds");
-            if (drop->animator) {
+            auto named = kLockingStates.find(drop->GetType().name);
+            if (named != kLockingStates.end()) {
+                auto dropCtrl = drop->animator ? loadController(drop->animator->controller) : nullptr;
+                int state = dropCtrl ? dropCtrl->FindState(named->second) : -1;
+                if (state < 0)
+                    add(where + ": no state \"" + named->second + "\" to release the input lock");
+                else if (!Releases(*dropCtrl, Reachable(*dropCtrl, {state})))
+                    add(where + ": state \"" + named->second + "\" never releases the input lock");
+            } else if (drop->animator) {
                 auto dropCtrl = loadController(drop->animator->controller);
                 for (std::size_t i = 0; dropCtrl && i < drop->beforeItemIds.size(); ++i) {
                     std::vector<int> targets = ActionTargets(*dropCtrl, static_cast<int>(i) + 1);
@@ -269,7 +291,7 @@ std::vector<std::string> CheckLockReleases(const std::string& source, const std:
         functions.push_back({line.substr(scope + 2, paren - scope - 2), ""});
         open = &functions.back();
         open->body = line + "\n";
-        if (line == "}") open = nullptr;
+        if (line == "}" || line.ends_with("{}")) open = nullptr;
     }
 
     static const char* kReleases[] = {"InputLock(false)",       "Show(false)",
@@ -298,9 +320,15 @@ std::vector<std::string> CheckLockReleases(const std::string& source, const std:
             }
         }
     }
+    // A component that takes the lock as it is shown leaves the release to its animation, which the
+    // template check follows (the magic pot's ShowBadEnd).
+    releases["OnEnable"] = true;
+    // Taking the lock for the object's animation to release, which CheckRoomTemplate proves.
+    static const std::set<std::string> kReleasedByAnimation = {"Stage14MusicBoxController.cpp: MusicStart"};
     std::vector<std::string> problems;
     for (auto& f : functions)
-        if ((f.body.find("InputLock(true)") != std::string::npos ||
+        if (kReleasedByAnimation.count(label + ": " + f.name) == 0 &&
+            (f.body.find("InputLock(true)") != std::string::npos ||
              f.body.find("Show(true)") != std::string::npos) &&
             !releases[f.name])
             problems.push_back(label + ": " + f.name +

@@ -152,6 +152,28 @@ TEST_F(RoomTemplateCheck, AnimationsMustNameTheirObjectsMethodsAndReleaseTheLock
         << found;
 }
 
+TEST_F(RoomTemplateCheck, ATreeFallOrAStumpThatKeepsTheLockIsNamed) {
+    // The trap room's tree leaves the lock on for its "Zamoko" state; the stump's picture takes it
+    // when shown. Both animations must end in a release.
+    nlohmann::json endless = {{"defaultState", "Idle"},
+                              {"states",
+                               {{{"name", "Idle"}, {"length", 1}, {"loop", true}},
+                                {{"name", "Zamoko"}, {"length", 2}},
+                                {{"name", "Set"}, {"length", 1}}}}};
+    nlohmann::json trap = ReadJson(kRoot / "assets/Prefabs/Stages/Stage72.json");
+    std::string found =
+        Joined(roomcheck::CheckRoomTemplate(trap, "Stage72", items, {{"Stage72Tree", endless}}));
+    EXPECT_NE(found.find("Tree: state \"Zamoko\" never releases the input lock"), std::string::npos) << found;
+    nlohmann::json stump = endless;
+    stump["defaultState"] = "Set";
+    nlohmann::json music = ReadJson(kRoot / "assets/Prefabs/Stages/Stage73.json");
+    found = Joined(roomcheck::CheckRoomTemplate(music, "Stage73", items, {{"Stage73Stump", stump}}));
+    EXPECT_NE(
+        found.find("TrapStumpImage: takes the input lock when shown and its animation never releases it"),
+        std::string::npos)
+        << found;
+}
+
 TEST_F(RoomTemplateCheck, TheCatsWalkMustReleaseTheLockItIsLeftWith) {
     nlohmann::json doc = ReadJson(kRoot / "assets/Prefabs/Stages/Stage70.json");
     nlohmann::json walk = ReadJson(kRoot / "assets/Animations/Stage70CatCenter.json");

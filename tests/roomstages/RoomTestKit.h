@@ -13,9 +13,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/UiGeometry.h"
 #include "engine/ui/UiQueries.h"
+#include "roomstages/framework/DropController.h"
 #include "roomstages/framework/ItemPrefabController.h"
 #include "roomstages/framework/NoTouchColliderManager.h"
 #include "roomstages/framework/StageSceneController.h"
@@ -168,6 +170,16 @@ struct StageScene {
     void Take(int itemId) {
         controller->ItemGetDialog(itemId);
         controller->OnClickDialogOkButton();
+    }
+    // Takes an item and drops its new icon straight on a target, as the pointer routing would.
+    engine::Ref<engine::GameObject> TakeAndDrop(int itemId, DropController& target) {
+        Take(itemId);
+        engine::Ref<engine::GameObject> icon = controller->UserItems.back();
+        engine::PointerEventData drop;
+        drop.pointerDrag = icon;
+        target.OnDrop(drop);
+        engine.RunFrame();
+        return icon;
     }
 };
 

@@ -107,6 +107,17 @@ TEST(StageSceneControllerTest, CombiningCountsIconsAndSparesWornOnes) {
     EXPECT_EQ(s.Count("item", "get 80"), 3);
 }
 
+TEST(StageSceneControllerTest, ANewIconClosesTheGapsOfUsedUpOnes) {
+    roomtest::StageScene s(60);
+    for (int id : {1, 2, 3}) s.Take(id);
+    engine::Destroy(s.controller->ItemList->GetChild(0));
+    s.engine.RunFrame();
+    s.Take(4);
+    std::vector<float> xs;
+    for (auto& child : s.controller->ItemList->children()) xs.push_back(child->transform.localPosition.x);
+    EXPECT_EQ(xs, (std::vector<float>{0, 160, 320})) << "no icon lies on another";
+}
+
 TEST(StageSceneControllerTest, AReplayCountsTheCoinButOnlyRankModeRaisesTheRank) {
     for (bool rank : {false, true}) {
         SCOPED_TRACE(rank);

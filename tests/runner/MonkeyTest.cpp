@@ -11,7 +11,7 @@
 #include "engine/platform/SdkListenerProxy.h"
 #include "engine/platform/StandInSdk.h"
 #include "engine/reflect/ClassBuilder.h"
-#include "engine/testing/Automation.h"
+#include "shell/common/GameAutomation.h"
 #include "tests/TempFolder.h"
 
 namespace {
@@ -43,13 +43,13 @@ std::string Title(const std::string& buttons) {
 
 struct MonkeyTest : ::testing::Test {
     TempFolder assets;
-    engine::Automation saved;
+    Automation saved;
     // The soak boots through the game's entry points when registered; these fixtures have none.
     void SetUp() override {
-        saved = engine::GameAutomation();
-        engine::GameAutomation() = {};
+        saved = GameAutomation();
+        GameAutomation() = {};
     }
-    void TearDown() override { engine::GameAutomation() = saved; }
+    void TearDown() override { GameAutomation() = saved; }
 
     veru::MonkeyResult Run(long long actions, std::uint32_t seed) {
         veru::MonkeyOptions options;
@@ -79,7 +79,7 @@ void BackKeyWithVideo(int& presses) {
 TEST_F(MonkeyTest, PlaysEveryActionAndStartsTheGameAgainAfterAQuit) {
     assets.Write("Scenes/Title.json", Title(Button("Quit", -180, "Leave")));
     int presses = 0;
-    engine::GameAutomation().backKey = [&presses] { BackKeyWithVideo(presses); };
+    GameAutomation().backKey = [&presses] { BackKeyWithVideo(presses); };
     auto r = Run(400, 3);
     EXPECT_TRUE(r.passed) << r.message;
     EXPECT_GT(r.backKeys, 0);

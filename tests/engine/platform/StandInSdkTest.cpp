@@ -270,7 +270,7 @@ TEST(PlatformTest, WithoutABridgeEveryCallFails) {
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(r.Bool());
     EXPECT_FALSE(Platform::CurrentActivity());
-    EXPECT_EQ(Platform::PackageName(), Platform::DesktopPackageName);
+    EXPECT_EQ(Platform::PackageName(), "");
 }
 
 TEST(SdkListenerProxyTest, ACallFromAnotherThreadRunsOnTheMainThreadInALaterFrame) {

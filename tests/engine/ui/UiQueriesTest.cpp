@@ -98,3 +98,26 @@ TEST_F(UiQueriesTest, FindsGoPersistentFirstInHierarchyOrderActiveOnly) {
     EXPECT_EQ(FindObjectOfType<Tapper>()->label, "manager");
     EXPECT_EQ(FindObjectsWithTag("arrow").size(), 1u);
 }
+
+// A file can show or hide an object itself: the close button of a dialog, a pick-up that goes once
+// tapped. Only true or false make it such a call; any other argument needs a component's method.
+TEST_F(UiQueriesTest, ASetActiveBindingShowsOrHidesItsTargetObject) {
+    const char* file = R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Dialog", "size": [400, 400], "components": [{"type": "Image"}], "children": [
+        {"name": "Close", "size": [100, 100], "components": [{"type": "Image"},
+          {"type": "Button", "onClick": [{"target": "Canvas/Dialog", "method": "SetActive", "arg": false},
+                                         {"target": "Canvas/Note", "method": "SetActive", "arg": true}]}]}]},
+      {"name": "Note", "active": false, "pos": [300, 0], "size": [100, 100], "components": [{"type": "Image"}]},
+      {"name": "Wrong", "pos": [-300, 0], "size": [100, 100], "components": [{"type": "Image"},
+        {"type": "Button", "onClick": [{"method": "SetActive", "arg": 1}]}]}]}]})";
+    LoadResult result = LoadObjectsFromJson(nlohmann::json::parse(file), "Dialog.json");
+    EXPECT_EQ(result.errors, 1) << "SetActive with a number is no call of the object's own";
+    for (auto& root : result.roots) engine.RefreshLiveness(*stage->AddRoot(std::move(root)));
+    GameObject* dialog = FindObjectByName("Dialog");
+    ASSERT_NE(dialog, nullptr);
+    Tap(*FindClickHandler("SetActive", MethodArg{false}));
+    EXPECT_FALSE(dialog->activeSelf());
+    GameObject* note = FindObjectByName("Note");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->activeSelf());
+}

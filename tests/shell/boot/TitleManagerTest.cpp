@@ -6,12 +6,12 @@
 #include "engine/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/platform/StandInSdk.h"
-#include "engine/testing/Automation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiQueries.h"
 #include "engine/web/HttpClient.h"
 #include "engine/web/LoopbackHttpServer.h"
 #include "shell/boot/TitleManager.h"
+#include "shell/common/GameAutomation.h"
 #include "shell/data/PlayerData.h"
 #include "tests/TempFolder.h"
 
@@ -25,7 +25,7 @@ struct LoopbackRanking {
         engine::Engine::Current().Global<engine::HttpClient>().WaitForRepliesEachFrame(
             std::chrono::seconds(5));
         server.Start();
-        engine::GameAutomation().rankServer(server.BaseUrl());
+        GameAutomation().rankServer(server.BaseUrl());
     }
 };
 
@@ -39,7 +39,7 @@ struct Title {
         auto& sdk = engine.Global<engine::StandInSdk>();
         if (isShowMore) sdk.SetFlag("isShowMore", *isShowMore);
         if (isRy) sdk.SetFlag("isRy", *isRy);
-        engine::GameAutomation().boot();
+        GameAutomation().boot();
         engine.RunFrame();
     }
     engine::StandInSdk& sdk() { return engine.Global<engine::StandInSdk>(); }
@@ -103,7 +103,7 @@ TEST(TitleManagerTest, WithoutTheConfigurationClassBothFlagsCountAsFalse) {
     sdk.SetFlag("isShowMore", true);
     sdk.SetFlag("isRy", true);
     sdk.SetClassAvailable(engine::StandInSdk::ConfigClass, false);
-    engine::GameAutomation().boot();
+    GameAutomation().boot();
     e.RunFrame();
     EXPECT_FALSE(Title::Named("btn_more")->activeSelf());
     EXPECT_FALSE(Title::Named("ryLogo")->activeSelf());

@@ -264,7 +264,7 @@ TEST(UIManagerTest, TheOutPanelShowsItsPictureAndPaysNothing) {
     Hud h;
     const Stage* row = Hud::Row(5);
     h.hud->SetStage(row, h.background);
-    h.hud->SetStageOut(row->OutSprite1);
+    h.hud->SetStageOut(row->OutSprite1, 1);
     h.engine.RunFor(1);
     EXPECT_TRUE(h.hud->panel_out->activeSelf());
     EXPECT_FALSE(h.hud->panel_clear->activeSelf());

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Templates.h"
-#include "engine/testing/Automation.h"
+#include "shell/common/GameAutomation.h"
 #include "shell/data/LanguageStaticData.h"
 #include "shell/hud/HintManager.h"
 #include "shell/hud/UIManager.h"
@@ -16,8 +16,8 @@ namespace {
 struct BackControllerTest : ::testing::Test, RankFixture {
     // The back key as the phone, the window and the scenario runner deliver it.
     void PressBack() {
-        ASSERT_TRUE(engine::GameAutomation().backKey);
-        engine::GameAutomation().backKey();
+        ASSERT_TRUE(GameAutomation().backKey);
+        GameAutomation().backKey();
     }
     bool Loaded(const std::string& line) {
         for (auto& l : Lines("scene"))

@@ -6,7 +6,7 @@
 #include "engine/object/GameObject.h"
 #include "engine/reflect/ClassBuilder.h"
 #include "engine/storage/PreferencesStore.h"
-#include "engine/testing/Automation.h"
+#include "shell/common/GameAutomation.h"
 
 namespace demo {
 
@@ -25,7 +25,7 @@ public:
     }
     void OnApplicationPause(bool paused) override { Mark("pause.txt", paused ? "pause" : "resume"); }
     void Awake() override {
-        engine::GameAutomation().backKey = [] { Mark("back.txt", "back"); };
+        GameAutomation().backKey = [] { Mark("back.txt", "back"); };
     }
 
 private:

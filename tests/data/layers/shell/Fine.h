@@ -1,0 +1,4 @@
+#pragma once
+
+// A fixture for the layering check: the shell may include the engine.
+#include "engine/Engine.h"
