@@ -13,6 +13,8 @@
 #include "app/window/WindowOptions.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/StandInSdk.h"
 #include "engine/render/OffscreenSurface.h"
 #include "shell/common/GameAutomation.h"
 
@@ -81,15 +83,22 @@ int Play(engine::Engine& engine, const WindowOptions& options, veru::window::Inp
         engine::Log::Warning(std::string("No sound: ") + SDL_GetError());
     }
     window.Attach(engine);
+    // Asked before the boot, which installs the desktop stand-in as the platform bridge.
+    bool standInSdk = !engine::Platform::IsAndroid();
     Boot(engine, options);
+    if (standInSdk) window.ShowAdverts(engine.Global<engine::StandInSdk>());
     window.Run(engine, script);
     if (options.stats) {
         const auto& s = window.stats();
         std::printf(
-            "veru: first frame shown %.1f ms after the window opened; %lld frames, drawing %.2f ms mean, "
-            "%.2f ms worst; peak memory %.1f MB\n",
-            s.firstFrameSeconds * 1000, s.frames, s.frames ? s.drawSeconds * 1000 / s.frames : 0.0,
-            s.worstDrawSeconds * 1000, PeakMegabytes());
+            "veru: first frame shown %.1f ms after the window opened; %lld frames, %lld drawn, drawing %.2f "
+            "ms "
+            "mean, %.2f ms worst; worst frame %.1f ms, worst frame of a scene switch %.1f ms; CPU %.0f %% of "
+            "a core; peak memory %.1f MB\n",
+            s.firstFrameSeconds * 1000, s.frames, s.drawnFrames,
+            s.drawnFrames ? s.drawSeconds * 1000 / s.drawnFrames : 0.0, s.worstDrawSeconds * 1000,
+            s.worstFrameSeconds * 1000, s.worstSwitchFrameSeconds * 1000,
+            s.runSeconds > 0 ? 100 * s.cpuSeconds / s.runSeconds : 0.0, PeakMegabytes());
     }
     return 0;
 }

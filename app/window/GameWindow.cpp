@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 #include "app/window/InputBridge.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/StandInSdk.h"
 
 namespace veru::window {
 
@@ -36,11 +38,17 @@ bool GameWindow::Open(std::string& error) {
         return false;
     }
     renderer_ = std::make_unique<engine::render::Renderer>(sdl_);
+    renderer_->SetTextureBudget(TextureBudgetSeconds);
     return true;
 }
 
 void GameWindow::Attach(engine::Engine& engine) {
     engine.AddFrameHook(engine::FramePhase::Render, [this, &engine] { Draw(engine); });
+}
+
+void GameWindow::ShowAdverts(engine::StandInSdk& sdk) {
+    sdk.SetVideosEndThemselves(true);
+    adverts_ = std::make_unique<AdvertPanel>(sdk);
 }
 
 engine::render::Viewport GameWindow::WindowViewport() const {
@@ -54,8 +62,26 @@ void GameWindow::Draw(engine::Engine& engine) {
     auto start = Clock::now();
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdl_, &w, &h);
-    renderer_->DrawScenes(engine.scenes(), engine::render::Viewport(w, h));
-    SDL_RenderPresent(sdl_);
+    engine::render::Viewport viewport(w, h);
+    std::uint64_t digest = renderer_->Prepare(engine.scenes(), viewport);
+    if (adverts_ && adverts_->Showing())
+        digest ^= 0x9E3779B97F4A7C15ull * static_cast<std::uint64_t>(adverts_->SecondsShown() + 2);
+    // A still screen is not drawn again: nothing on it changed or moves.
+    if (digest == shownDigest_ && !redraw_) {
+        ++stats_.frames;
+        return;
+    }
+    shownDigest_ = digest;
+    redraw_ = false;
+    ++stats_.drawnFrames;
+    renderer_->DrawPrepared(viewport);
+    if (adverts_) adverts_->Draw(*renderer_, viewport);
+    if (renderer_->Complete()) {
+        SDL_RenderPresent(sdl_);
+    } else {
+        // A new scene's textures are still being made: the last whole frame stays up meanwhile.
+        redraw_ = true;
+    }
     auto end = Clock::now();
     double took = std::chrono::duration<double>(end - start).count();
     if (stats_.frames++ == 0) stats_.firstFrameSeconds = std::chrono::duration<double>(end - opened_).count();
@@ -63,9 +89,32 @@ void GameWindow::Draw(engine::Engine& engine) {
     stats_.worstDrawSeconds = std::max(stats_.worstDrawSeconds, took);
 }
 
+namespace {
+
+double CpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Whether a scene was loaded since the trace line `seen`, which moves on to the end.
+bool SceneLoaded(engine::Engine& engine, std::size_t& seen) {
+    const auto& lines = engine.trace().Lines();
+    bool loaded = false;
+    for (; seen < lines.size(); ++seen)
+        if (lines[seen].kind == "scene" && lines[seen].details.rfind("load ", 0) == 0) loaded = true;
+    return loaded;
+}
+
+}  // namespace
+
 void GameWindow::Run(engine::Engine& engine, InputScript* script) {
     using Clock = std::chrono::steady_clock;
     auto next = Clock::now();
+    auto started = next;
+    double cpuAtStart = CpuSeconds();
+    std::size_t traceSeen = 0;
+    double switchUntil = -1;  // engine time until which frames count as part of a scene switch
     while (!closing_ && !engine.QuitRequested()) {
         if (script)
             for (const auto& step : script->Due(engine.Time())) Push(step);
@@ -78,7 +127,14 @@ void GameWindow::Run(engine::Engine& engine, InputScript* script) {
             next = Clock::now();
             continue;
         }
+        auto frameStart = Clock::now();
         engine.RunFrame();
+        double took = std::chrono::duration<double>(Clock::now() - frameStart).count();
+        stats_.worstFrameSeconds = std::max(stats_.worstFrameSeconds, took);
+        // The frame that asks for a load, the one that makes the scene, and those of the next second.
+        if (SceneLoaded(engine, traceSeen)) switchUntil = engine.Time() + 1.0;
+        if (engine.Time() <= switchUntil)
+            stats_.worstSwitchFrameSeconds = std::max(stats_.worstSwitchFrameSeconds, took);
         auto period = std::chrono::duration_cast<Clock::duration>(
             std::chrono::duration<double>(1.0 / engine.TargetFrameRate()));
         next += period;
@@ -88,6 +144,8 @@ void GameWindow::Run(engine::Engine& engine, InputScript* script) {
         std::this_thread::sleep_until(next);
     }
     if (!engine.QuitRequested()) engine.Quit();
+    stats_.cpuSeconds = CpuSeconds() - cpuAtStart;
+    stats_.runSeconds = std::chrono::duration<double>(Clock::now() - started).count();
 }
 
 void GameWindow::SetPaused(engine::Engine& engine, bool paused) {
@@ -97,7 +155,15 @@ void GameWindow::SetPaused(engine::Engine& engine, bool paused) {
 }
 
 void GameWindow::Pointer(PointerPhase phase, float windowX, float windowY) {
-    DeliverPointer(phase, WindowViewport().ToDesign({windowX, windowY}));
+    engine::Vector2 design = WindowViewport().ToDesign({windowX, windowY});
+    // An advert covers the game: its taps go to the panel, except the end of a press made before.
+    if (adverts_ && adverts_->Showing() && !(phase != PointerPhase::Press && pressReachedGame_)) {
+        if (phase == PointerPhase::Release) adverts_->Release(design);
+        return;
+    }
+    if (phase == PointerPhase::Press) pressReachedGame_ = true;
+    if (phase == PointerPhase::Release) pressReachedGame_ = false;
+    DeliverPointer(phase, design);
 }
 
 void GameWindow::HandleEvent(const SDL_Event& e, engine::Engine& engine) {
@@ -111,6 +177,11 @@ void GameWindow::HandleEvent(const SDL_Event& e, engine::Engine& engine) {
             if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
                 closing_ = true;
                 engine.Quit();
+            } else if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                       e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                       e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                       e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                redraw_ = true;
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 SetPaused(engine, true);
             } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {

@@ -3,9 +3,11 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 
+#include "app/window/AdvertPanel.h"
 #include "app/window/InputBridge.h"
 #include "app/window/InputScript.h"
 #include "engine/render/Renderer.h"
@@ -13,7 +15,8 @@
 
 namespace engine {
 class Engine;
-}
+class StandInSdk;
+}  // namespace engine
 
 namespace veru::window {
 
@@ -25,12 +28,19 @@ public:
     struct Stats {
         double firstFrameSeconds = 0;  // from the window's making to the first frame shown
         long long frames = 0;
-        double drawSeconds = 0;  // drawing and presenting, all frames
+        long long drawnFrames = 0;  // frames that changed the screen; a still one is left as it is
+        double drawSeconds = 0;     // drawing and presenting, all frames
         double worstDrawSeconds = 0;
+        double worstFrameSeconds = 0;        // a whole frame: the game's step and its drawing
+        double worstSwitchFrameSeconds = 0;  // the worst frame within a second of a scene load
+        double cpuSeconds = 0;               // the process's CPU time while the window ran
+        double runSeconds = 0;
     };
 
     static constexpr int InitialWidth = 405;
     static constexpr int InitialHeight = 720;
+    // How long a frame may spend making new textures, so a scene switch never stalls the screen.
+    static constexpr double TextureBudgetSeconds = 0.006;
 
     GameWindow() = default;
     ~GameWindow();
@@ -41,6 +51,8 @@ public:
     bool Open(std::string& error);
     // Draws every frame the engine runs from now on.
     void Attach(engine::Engine& engine);
+    // Plays the stand-in SDK's adverts in the window: drawn over the game, videos end by themselves.
+    void ShowAdverts(engine::StandInSdk& sdk);
     // Frames until the window is closed or the game quits; the script, when given, feeds input.
     void Run(engine::Engine& engine, InputScript* script);
     const Stats& stats() const { return stats_; }
@@ -56,6 +68,10 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
     std::unique_ptr<engine::render::Renderer> renderer_;
+    std::unique_ptr<AdvertPanel> adverts_;
+    std::uint64_t shownDigest_ = 0;
+    bool redraw_ = true;             // the window lost what it showed (exposed, resized)
+    bool pressReachedGame_ = false;  // a release goes where its press went
     std::chrono::steady_clock::time_point opened_;
     Stats stats_;
     bool closing_ = false;

@@ -142,7 +142,8 @@ void StandInSdk::ReadSettings(const std::string& file) {
         }
     }
     std::pair<const char*, double*> times[] = {{"loadDelay", &loadDelay_},
-                                               {"interstitialDuration", &interstitialDuration_}};
+                                               {"interstitialDuration", &interstitialDuration_},
+                                               {"videoDuration", &videoDuration_}};
     for (auto& [key, target] : times) {
         if (!doc.contains(key)) continue;
         if (doc[key].is_number() && doc[key].get<double>() >= 0) {
@@ -182,6 +183,11 @@ void StandInSdk::SetClassAvailable(const std::string& className, bool available)
 int StandInSdk::FindClassCount(const std::string& className) const {
     auto it = lookups_.find(className);
     return it == lookups_.end() ? 0 : it->second;
+}
+
+std::optional<double> StandInSdk::AdvertSecondsLeft() const {
+    if (!showing_ || !showing_->endsAt) return std::nullopt;
+    return std::max(0.0, *showing_->endsAt - Engine::Current().Time());
 }
 
 bool StandInSdk::AdvertLoaded(const std::string& placement) const {
@@ -291,6 +297,8 @@ CallResult StandInSdk::CallSdk(const std::string& method, const JavaArgs& args) 
         return CallResult::Void();
     }
     if (method == "loadBanner" && Fits(args, "OSLOII")) {
+        bannerHadView_ =
+            std::get<JavaObject>(args[0]) == activity_ && std::get<JavaObject>(args[3]) == viewB_;
         Load(AdKind::Banner, Text(args, 1), Listener(args, 2));
         return CallResult::Void();
     }
@@ -302,7 +310,8 @@ CallResult StandInSdk::CallSdk(const std::string& method, const JavaArgs& args) 
         if (!placement.loaded || showing_) return CallResult::Void();
         placement.loaded = false;
         auto listener = placement.listener;
-        showing_ = Showing{AdKind::Interstitial, name, listener};
+        double now = Engine::Current().Time();
+        showing_ = Showing{AdKind::Interstitial, name, listener, nextShow_++, now + interstitialDuration_};
         Schedule(0, listener, Callback{"onInterstitialShow", {name}});
         Schedule(interstitialDuration_, listener, [this, name]() -> Callback {
             if (showing_ && showing_->kind == AdKind::Interstitial) showing_.reset();
@@ -320,8 +329,18 @@ CallResult StandInSdk::CallSdk(const std::string& method, const JavaArgs& args) 
             return CallResult::Void();
         }
         placement.loaded = false;
-        showing_ = Showing{AdKind::Video, name, listener};
+        std::uint64_t serial = nextShow_++;
+        std::optional<double> endsAt;
+        if (videosEndThemselves_) endsAt = Engine::Current().Time() + videoDuration_;
+        showing_ = Showing{AdKind::Video, name, listener, serial, endsAt};
         Schedule(0, listener, Callback{"onVideoAdShow", {name}});
+        if (endsAt) {
+            // Watched to the end: the same callbacks as a reward the player waited for.
+            Schedule(videoDuration_, nullptr, [this, serial]() -> Callback {
+                if (IsShowingVideo() && showing_->serial == serial) Reward();
+                return {};
+            });
+        }
         return CallResult::Void();
     }
     if (method == "showBanner" && Fits(args, "SI")) {

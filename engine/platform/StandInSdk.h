@@ -25,13 +25,16 @@ enum class AdKind { Interstitial, Video, Banner };
 // exists (Engine::Global<StandInSdk>()). It answers "com.calvenor.sdk.Sdk", "com.ombrel.base.Config",
 // "com.ombrel.base.AnalyticsUtil", "com.ombrel.base.LogUtil" and the activity like the real one:
 // an advert load is answered after a delay on the engine clock, an interstitial closes itself, a
-// rewarded video stays open until Reward, Close or Fail. Listener calls are made from the SDK's own
-// thread at the start of a frame; the frame waits for each, so what they post lands in that frame.
+// rewarded video stays open until Reward, Close or Fail (or, once SetVideosEndThemselves is on, as
+// in the game window, rewards by itself after videoDuration seconds unless closed first). Listener calls are
+// made from the SDK's own thread at the start of a frame; the frame waits for each, so what they post lands
+// in that frame.
 //
 // Settings: assets/sdk-settings.json, then the data folder's sdk-settings.json over it:
 //   {"flags": {"isShowMore": true, "isRy": false}, "ids": {"uuid": "", "app": "", "channel": ""},
 //    "fill": {"video": true, "interstitial": true, "banner": true}, "loadDelay": 1,
-//    "interstitialDuration": 1, "packageName": "", "activityClass": "android.app.Activity", "language": ""}
+//    "interstitialDuration": 1, "videoDuration": 5, "packageName": "", "activityClass": "android.app.Activity",
+//    "language": ""}
 // The app's own ids (its package, its activity's class) come only from there.
 // A flag left unset fails as a missing method would.
 //
@@ -62,6 +65,9 @@ public:
     void SetChannelId(std::string id) { channel_ = std::move(id); }
     void SetLoadDelay(double seconds) { loadDelay_ = seconds; }
     void SetInterstitialDuration(double seconds) { interstitialDuration_ = seconds; }
+    void SetVideoDuration(double seconds) { videoDuration_ = seconds; }
+    // On: a rewarded video rewards by itself once it has played videoDuration seconds.
+    void SetVideosEndThemselves(bool on) { videosEndThemselves_ = on; }
     void SetPackageName(std::string id) { packageName_ = std::move(id); }
     void SetSystemLanguage(std::string language) { language_ = std::move(language); }
     // A class taken away answers "class not found" until it is given back.
@@ -78,8 +84,12 @@ public:
     // An interstitial or rewarded video covers the game: taps reach nothing under it.
     bool IsShowingAdvert() const { return showing_.has_value(); }
     bool IsShowingVideo() const { return showing_ && showing_->kind == AdKind::Video; }
+    // Seconds until the showing advert ends by itself; none when nothing shows or it waits to be told.
+    std::optional<double> AdvertSecondsLeft() const;
     bool AdvertLoaded(const std::string& placement) const;
     bool BannerVisible() const { return bannerVisible_; }
+    // Whether the last banner load came with the activity and the view it gave (getViewB).
+    bool BannerHadView() const { return bannerHadView_; }
     int ClickMoreCount() const { return clickMore_; }
     std::optional<bool> LastBackResult() const { return lastBackResult_; }
     // Raised with the activity's onBackResult: false lets the app leave (the window quits).
@@ -115,6 +125,8 @@ private:
         AdKind kind;
         std::string name;
         std::shared_ptr<JavaProxy> listener;
+        std::uint64_t serial = 0;
+        std::optional<double> endsAt;  // engine time it ends by itself
     };
 
     void ReadSettings(const std::string& file);
@@ -133,7 +145,9 @@ private:
     std::string uuid_ = "test-device-0001", app_ = "test-app", channel_ = "test-channel";
     std::string packageName_, activityClass_ = "android.app.Activity", language_ = "ChineseSimplified";
     bool fill_[3] = {true, true, true};
-    double loadDelay_ = 1, interstitialDuration_ = 1;
+    double loadDelay_ = 1, interstitialDuration_ = 1, videoDuration_ = 5;
+    bool videosEndThemselves_ = false;
+    std::uint64_t nextShow_ = 0;
     std::set<std::string> unavailable_;
     std::map<std::string, int> lookups_;
     bool sdkObjectAvailable_ = true;
@@ -142,6 +156,7 @@ private:
     std::map<std::string, Placement> placements_;
     std::optional<Showing> showing_;
     bool bannerVisible_ = false;
+    bool bannerHadView_ = false;
     int clickMore_ = 0;
     std::optional<bool> lastBackResult_;
     std::vector<Pending> pending_;

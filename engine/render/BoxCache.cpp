@@ -17,17 +17,30 @@ BoxCache::~BoxCache() {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
 }
 
-SDL_Texture* BoxCache::Get(int width, int height, int radius, int border) {
-    if (width <= 0 || height <= 0) return nullptr;
+namespace {
+
+std::uint64_t BoxKey(int& width, int& height, int& radius, int& border) {
     width = std::min(width, 4096), height = std::min(height, 4096);
     radius = std::clamp(radius, 0, std::min(width, height) / 2);
     border = std::clamp(border, 0, std::min(width, height) / 2);
-    std::uint64_t key = static_cast<std::uint64_t>(width) << 40 | static_cast<std::uint64_t>(height) << 16 |
-                        static_cast<std::uint64_t>(radius) << 8 | static_cast<std::uint64_t>(border);
+    return static_cast<std::uint64_t>(width) << 40 | static_cast<std::uint64_t>(height) << 16 |
+           static_cast<std::uint64_t>(radius) << 8 | static_cast<std::uint64_t>(border);
+}
+
+}  // namespace
+
+SDL_Texture* BoxCache::Get(int width, int height, int radius, int border) {
+    if (width <= 0 || height <= 0) return nullptr;
+    std::uint64_t key = BoxKey(width, height, radius, border);
     auto it = boxes_.find(key);
     if (it == boxes_.end()) it = boxes_.emplace(key, Entry{Make(width, height, radius, border), 0}).first;
     it->second.lastUsed = frame_;
     return it->second.texture;
+}
+
+bool BoxCache::Contains(int width, int height, int radius, int border) const {
+    if (width <= 0 || height <= 0) return true;
+    return boxes_.count(BoxKey(width, height, radius, border)) > 0;
 }
 
 SDL_Texture* BoxCache::Make(int width, int height, int radius, int border) {

@@ -20,6 +20,8 @@ public:
 
     // None when the size is empty or the texture cannot be made.
     SDL_Texture* Get(int width, int height, int radius, int border);
+    // Whether Get would answer from the cache, making nothing.
+    bool Contains(int width, int height, int radius, int border) const;
     void EndFrame();
 
 private:

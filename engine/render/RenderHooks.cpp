@@ -4,6 +4,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/object/GameObject.h"
+#include "engine/render/PlaceholderNames.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 
@@ -31,10 +32,15 @@ std::string StateName(const GameObject& object) {
     return {};
 }
 
+std::string PlaceholderName(const std::string& address) {
+    auto& namer = PlaceholderNamer();
+    return namer && !address.empty() ? namer(address) : std::string();
+}
+
 }  // namespace
 
 const RenderHooks& DefaultRenderHooks() {
-    static const RenderHooks hooks{CanvasPlacement, SortingOrder, SpriteFile, StateName};
+    static const RenderHooks hooks{CanvasPlacement, SortingOrder, SpriteFile, StateName, PlaceholderName};
     return hooks;
 }
 

@@ -24,6 +24,8 @@ struct RenderHooks {
     std::function<std::string(const std::string& address)> spriteFile;
     // The animation state an object shows, written on its placeholder; "" for none.
     std::function<std::string(const GameObject&)> stateName;
+    // The name a placeholder shows for its address; "" to show the address's last part.
+    std::function<std::string(const std::string& address)> placeholderName;
 };
 
 const RenderHooks& DefaultRenderHooks();

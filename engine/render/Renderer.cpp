@@ -100,7 +100,60 @@ void Renderer::DrawScenes(const SceneManager& scenes, const Viewport& viewport) 
     Draw(list_, viewport);
 }
 
+namespace {
+
+// FNV-1a over the bytes of values and texts.
+struct Digest {
+    std::uint64_t h = 14695981039346656037ull;
+    void Bytes(const void* data, std::size_t n) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    }
+    template <class T>
+    void Value(const T& v) {
+        Bytes(&v, sizeof v);
+    }
+    void Textual(const std::string& s) {
+        Value(s.size());
+        Bytes(s.data(), s.size());
+    }
+};
+
+}  // namespace
+
+std::uint64_t Renderer::Prepare(const SceneManager& scenes, const Viewport& viewport) {
+    list_.Build(scenes, hooks_);
+    Digest d;
+    d.Value(viewport.PixelWidth());
+    d.Value(viewport.PixelHeight());
+    for (const auto& item : list_.Items()) {
+        const Graphic& g = *item.graphic;
+        const Transform& t = g.gameObject().transform;
+        d.Value(item.kind);
+        d.Value(&g);
+        d.Value(item.world);
+        d.Value(t.size);
+        d.Value(t.pivot);
+        d.Value(g.color);
+        if (item.kind == DrawItem::Kind::Image) {
+            const auto& image = static_cast<const Image&>(g);
+            d.Textual(image.sprite);
+            d.Textual(image.material);
+            if (hooks_.stateName) d.Textual(hooks_.stateName(g.gameObject()));
+        } else {
+            const auto& text = static_cast<const Text&>(g);
+            d.Textual(text.text);
+            d.Value(text.fontSize);
+            d.Textual(text.alignment);
+        }
+    }
+    return d.h;
+}
+
 void Renderer::Draw(const DrawList& list, const Viewport& viewport) {
+    drawStart_ = std::chrono::steady_clock::now();
+    made_ = 0;
+    incomplete_ = false;
     SDL_SetRenderDrawBlendMode(target_, SDL_BLENDMODE_BLEND);
     SDL_RenderSetClipRect(target_, nullptr);
     SDL_SetRenderDrawColor(target_, Letterbox.r, Letterbox.g, Letterbox.b, Letterbox.a);
@@ -111,10 +164,13 @@ void Renderer::Draw(const DrawList& list, const Viewport& viewport) {
     SDL_RenderSetClipRect(target_, &design);
     SDL_SetRenderDrawColor(target_, Background.r, Background.g, Background.b, Background.a);
     SDL_RenderFillRect(target_, &design);
-    for (const auto& item : list.Items()) {
+    FindTextBoxes(list, viewport);
+    const auto& items = list.Items();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const auto& item = items[i];
         Affine2D toPixel = viewport.DesignToPixel() * item.world;
         if (item.kind == DrawItem::Kind::Image) {
-            DrawImage(static_cast<const Image&>(*item.graphic), toPixel);
+            DrawImage(static_cast<const Image&>(*item.graphic), toPixel, i);
         } else {
             DrawText(static_cast<const Text&>(*item.graphic), toPixel);
         }
@@ -124,7 +180,68 @@ void Renderer::Draw(const DrawList& list, const Viewport& viewport) {
     boxes_.EndFrame();
 }
 
-void Renderer::DrawImage(const Image& image, const Affine2D& toPixel) {
+namespace {
+
+// The pixel bounds of a local rectangle.
+template <class Box>
+Box Bounds(const Affine2D& toPixel, float x0, float y0, float x1, float y1) {
+    Vector2 corners[4] = {toPixel.Apply({x0, y0}), toPixel.Apply({x1, y0}), toPixel.Apply({x1, y1}),
+                          toPixel.Apply({x0, y1})};
+    Box box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (const auto& c : corners) {
+        box.left = std::min(box.left, c.x), box.right = std::max(box.right, c.x);
+        box.top = std::min(box.top, c.y), box.bottom = std::max(box.bottom, c.y);
+    }
+    return box;
+}
+
+// What a label says: the game's name for the address, else its last part ("Select/CloseBtn":
+// "CloseBtn"), else the object's name.
+std::string LabelText(const Image& image, const RenderHooks& hooks) {
+    if (image.sprite.empty()) return image.gameObject().name;
+    if (hooks.placeholderName)
+        if (std::string name = hooks.placeholderName(image.sprite); !name.empty()) return name;
+    std::size_t slash = image.sprite.rfind('/');
+    return slash == std::string::npos ? image.sprite : image.sprite.substr(slash + 1);
+}
+
+bool DrawsOwnText(const GameObject& object) {
+    for (const auto* text : object.GetComponents<Text>())
+        if (text->enabled() && !text->text.empty()) return true;
+    return false;
+}
+
+}  // namespace
+
+bool Renderer::MayMake() {
+    if (budget_ <= 0) return true;
+    double spent = std::chrono::duration<double>(std::chrono::steady_clock::now() - drawStart_).count();
+    if (made_ > 0 && spent > budget_) {
+        incomplete_ = true;
+        return false;
+    }
+    ++made_;
+    return true;
+}
+
+void Renderer::FindTextBoxes(const DrawList& list, const Viewport& viewport) {
+    textBoxes_.clear();
+    const auto& items = list.Items();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (items[i].kind != DrawItem::Kind::Text) continue;
+        const auto& text = static_cast<const Text&>(*items[i].graphic);
+        if (text.color.a <= 0 || text.text.empty()) continue;
+        const Transform& t = text.gameObject().transform;
+        // A text without a size is set on one line around its pivot; its width is a guess.
+        float w = t.size.x > 0 ? t.size.x : text.fontSize * static_cast<float>(text.text.size()) / 2;
+        float h = t.size.y > 0 ? t.size.y : text.fontSize * 1.3f;
+        float x0 = -t.pivot.x * w, y0 = -t.pivot.y * h;
+        textBoxes_.emplace_back(
+            i, Bounds<PixelBox>(viewport.DesignToPixel() * items[i].world, x0, y0, x0 + w, y0 + h));
+    }
+}
+
+void Renderer::DrawImage(const Image& image, const Affine2D& toPixel, std::size_t index) {
     const Transform& t = image.gameObject().transform;
     if (image.color.a <= 0 || t.size.x == 0 || t.size.y == 0) return;
     float x0 = -t.pivot.x * t.size.x, y0 = -t.pivot.y * t.size.y;
@@ -134,35 +251,63 @@ void Renderer::DrawImage(const Image& image, const Affine2D& toPixel) {
     if (picture.texture) {
         Quad(picture.texture, toPixel, x0, y0, x1, y1, image.color);
     } else {
-        DrawPlaceholder(image, toPixel, x0, y0, x1, y1);
+        DrawPlaceholder(image, toPixel, x0, y0, x1, y1, index);
     }
 }
 
 void Renderer::DrawPlaceholder(const Image& image, const Affine2D& toPixel, float x0, float y0, float x1,
-                               float y1) {
+                               float y1, std::size_t index) {
     const GameObject& object = image.gameObject();
-    const std::string& label = image.sprite.empty() ? object.name : image.sprite;
-    Color fill = Multiply(PlaceholderColor(label), image.color);
+    const std::string& key = image.sprite.empty() ? object.name : image.sprite;
+    Color fill = Multiply(PlaceholderColor(key), image.color);
     if (image.material == "grey") fill = Desaturated(fill);
     float w = std::fabs(x1 - x0), h = std::fabs(y1 - y0);
     float radius = std::min(14.0f, 0.2f * std::min(w, h));
     float inset = std::min(3.0f, 0.1f * std::min(w, h));
     float sx = std::hypot(toPixel.a, toPixel.b), sy = std::hypot(toPixel.c, toPixel.d), s = std::min(sx, sy);
-    SDL_Texture* box = boxes_.Get(
-        static_cast<int>(std::lround(w * sx)), static_cast<int>(std::lround(h * sy)),
-        static_cast<int>(std::lround(radius * s)), std::max(1, static_cast<int>(std::lround(inset * s))));
+    int bw = static_cast<int>(std::lround(w * sx)), bh = static_cast<int>(std::lround(h * sy));
+    int br = static_cast<int>(std::lround(radius * s)),
+        bb = std::max(1, static_cast<int>(std::lround(inset * s)));
+    if (!boxes_.Contains(bw, bh, br, bb) && !MayMake()) return;
+    SDL_Texture* box = boxes_.Get(bw, bh, br, bb);
     if (box) Quad(box, toPixel, x0, y0, x1, y1, fill);
 
-    Color ink = Luma(fill) > 0.55f ? Color{0.08f, 0.08f, 0.08f, fill.a} : Color{1, 1, 1, fill.a};
-    float cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
-    float size = std::min(22.0f, 0.3f * h);
+    // A box that writes its own text needs no name over it.
+    if (fill.a < 0.05f || DrawsOwnText(object)) return;
+    std::string label = LabelText(image, hooks_);
     std::string state = hooks_.stateName ? hooks_.stateName(object) : std::string();
-    if (state.empty()) {
-        DrawLabel(label, toPixel, cx, cy, w - 2 * radius, size, ink);
-    } else {
-        DrawLabel(label, toPixel, cx, cy + size * 0.4f, w - 2 * radius, size, ink);
-        DrawLabel(state, toPixel, cx, cy - size * 0.55f, w - 2 * radius, size * 0.65f, ink);
+    if (!state.empty()) label += " · " + state;
+    DrawCornerLabel(label, Bounds<PixelBox>(toPixel, x0, y0, x1, y1), index, UnitScale(toPixel));
+}
+
+// The name of a placeholder: small, in its top left corner, on a dark strip so it reads on any
+// colour, never smaller than a phone can show, and left out where a text of the frame lands on it.
+void Renderer::DrawCornerLabel(const std::string& text, const PixelBox& box, std::size_t index,
+                               float pixelsPerUnit) {
+    constexpr int MinPixels = 11;
+    if (text.empty() || !texts_.HasFont()) return;
+    float boxW = box.right - box.left, boxH = box.bottom - box.top;
+    if (boxW < 8 || boxH < 8) return;
+    int pixels =
+        std::max(MinPixels, static_cast<int>(std::lround(std::min(15.0f * pixelsPerUnit, 0.3f * boxH))));
+    if (!texts_.Contains(text, pixels, 0, TextCache::Align::Left) && !MayMake()) return;
+    const auto& block = texts_.Get(text, pixels, 0, TextCache::Align::Left);
+    if (!block.texture) return;
+    float pad = std::max(2.0f, 0.15f * static_cast<float>(pixels));
+    float bw = static_cast<float>(block.width), bh = static_cast<float>(block.height);
+    // Shrunk to the box's width, down to the smallest readable size; beyond that it overhangs.
+    float room = boxW - 2 * pad;
+    if (bw > room) {
+        float shrink = std::max(room / bw, static_cast<float>(MinPixels) / static_cast<float>(pixels));
+        bw *= shrink, bh *= shrink;
     }
+    PixelBox label{box.left + pad, box.top + pad, box.left + 2 * pad + bw, box.top + pad + bh};
+    for (const auto& [at, covered] : textBoxes_)
+        if (at > index && covered.Overlaps(label)) return;
+    // Pixel space, y down: local (x, -y).
+    const Affine2D pixel{1, 0, 0, -1, 0, 0};
+    Quad(nullptr, pixel, label.left - pad / 2, -label.bottom, label.right, -label.top, {0, 0, 0, 0.55f});
+    Quad(block.texture, pixel, label.left, -label.bottom, label.left + bw, -label.top, {1, 1, 1, 1});
 }
 
 void Renderer::DrawLabel(const std::string& text, const Affine2D& toPixel, float centreX, float centreY,
@@ -180,6 +325,15 @@ void Renderer::DrawLabel(const std::string& text, const Affine2D& toPixel, float
          color);
 }
 
+void Renderer::FillDesignRect(const Viewport& viewport, float x0, float y0, float x1, float y1, Color color) {
+    Quad(nullptr, viewport.DesignToPixel(), x0, y0, x1, y1, color);
+}
+
+void Renderer::DrawDesignText(const Viewport& viewport, const std::string& text, float centreX, float centreY,
+                              float unitsHigh, Color color) {
+    DrawLabel(text, viewport.DesignToPixel(), centreX, centreY, 0, unitsHigh, color);
+}
+
 void Renderer::DrawText(const Text& text, const Affine2D& toPixel) {
     if (text.color.a <= 0 || text.text.empty() || !texts_.HasFont()) return;
     const Transform& t = text.gameObject().transform;
@@ -190,6 +344,7 @@ void Renderer::DrawText(const Text& text, const Affine2D& toPixel) {
                  : text.alignment == "right" ? TextCache::Align::Right
                                              : TextCache::Align::Center;
     int wrap = t.size.x > 0 ? static_cast<int>(std::floor(t.size.x * ppu + 0.5f)) : 0;
+    if (!texts_.Contains(text.text, pixels, wrap, align) && !MayMake()) return;
     const auto& block = texts_.Get(text.text, pixels, wrap, align);
     if (!block.texture) return;
     float bw = block.width / ppu, bh = block.height / ppu;

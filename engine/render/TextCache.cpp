@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <linebreak.h>
 
 #include <algorithm>
 
@@ -26,10 +27,6 @@ char32_t Decode(std::string_view s, std::size_t at, std::size_t end) {
     char32_t c = extra == 0 ? b : b & (0x3F >> extra);
     for (std::size_t i = at + 1; i < end && i <= at + extra; ++i) c = (c << 6) | (s[i] & 0x3F);
     return c;
-}
-
-bool IsWordChar(char c) {
-    return c != ' ' && static_cast<unsigned char>(c) < 0x80;
 }
 
 int Width(TTF_Font* font, const std::string& text) {
@@ -70,39 +67,61 @@ std::vector<std::string> TextCache::Lines(std::string_view text, int pixelSize, 
         std::size_t nl = text.find('\n', from);
         std::string_view paragraph = text.substr(from, nl == std::string_view::npos ? text.npos : nl - from);
         if (!paragraph.empty() && paragraph.back() == '\r') paragraph.remove_suffix(1);
-        std::string rest(paragraph);
-        bool consumed = false;
-        while (font && wrapWidth > 0 && Width(font, rest) > wrapWidth) {
-            // The longest run of characters that fits, at least one.
-            auto starts = CharStarts(rest);
-            std::size_t lo = 1, hi = starts.size() - 1;
-            while (lo < hi) {
-                std::size_t mid = (lo + hi + 1) / 2;
-                if (Width(font, rest.substr(0, starts[mid])) <= wrapWidth) {
-                    lo = mid;
-                } else {
-                    hi = mid - 1;
-                }
-            }
-            std::size_t cut = starts[lo];
-            // A Latin word moves whole to the next line when the line has a space before it.
-            if (cut < rest.size() && IsWordChar(rest[cut]) && IsWordChar(rest[cut - 1])) {
-                std::size_t space = rest.rfind(' ', cut - 1);
-                if (space != std::string::npos && space > 0) cut = space;
-            }
-            std::string line = rest.substr(0, cut);
-            while (!line.empty() && line.back() == ' ') line.pop_back();
-            lines.push_back(std::move(line));
-            std::size_t next = rest.find_first_not_of(' ', cut);
-            rest = next == std::string::npos ? std::string() : rest.substr(next);
-            consumed = rest.empty();
-            if (consumed) break;
+        if (font && wrapWidth > 0) {
+            Wrap(std::string(paragraph), font, wrapWidth, lines);
+        } else {
+            lines.emplace_back(paragraph);
         }
-        if (!consumed) lines.push_back(std::move(rest));
         if (nl == std::string_view::npos) break;
         from = nl + 1;
     }
     return lines;
+}
+
+// Breaks where the Unicode line-breaking rules allow (libunibreak): Latin words stay whole and a
+// closing mark ("。", "，", "！") never starts a line. A run with no break inside is cut where it
+// leaves the width.
+void TextCache::Wrap(const std::string& paragraph, TTF_Font* font, int wrapWidth,
+                     std::vector<std::string>& lines) {
+    static const bool ready = [] {
+        init_linebreak();
+        return true;
+    }();
+    (void)ready;
+    std::vector<char> breaks(paragraph.size(), LINEBREAK_NOBREAK);
+    if (!paragraph.empty())
+        set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(paragraph.data()), paragraph.size(), "zh",
+                            breaks.data());
+    std::size_t start = 0;
+    while (start < paragraph.size() && Width(font, paragraph.substr(start)) > wrapWidth) {
+        // The longest run of characters that fits, at least one.
+        auto starts = CharStarts(std::string_view(paragraph).substr(start));
+        std::size_t lo = 1, hi = starts.size() - 1;
+        while (lo < hi) {
+            std::size_t mid = (lo + hi + 1) / 2;
+            if (Width(font, paragraph.substr(start, starts[mid])) <= wrapWidth) {
+                lo = mid;
+            } else {
+                hi = mid - 1;
+            }
+        }
+        std::size_t cut = start + starts[lo];
+        // Spaces after the run may hang past the width: they are trimmed from the line.
+        while (cut < paragraph.size() && paragraph[cut] == ' ') ++cut;
+        // breaks[i] says whether a line may end after byte i.
+        for (std::size_t b = cut; b > start + starts[1] - 1; --b) {
+            if (breaks[b - 1] == LINEBREAK_ALLOWBREAK) {
+                cut = b;
+                break;
+            }
+        }
+        std::string line = paragraph.substr(start, cut - start);
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        lines.push_back(std::move(line));
+        start = paragraph.find_first_not_of(' ', cut);
+        if (start == std::string::npos) return;
+    }
+    lines.push_back(paragraph.substr(start));
 }
 
 bool TextCache::Covers(std::string_view text, std::string* missing) {
@@ -121,7 +140,7 @@ bool TextCache::Covers(std::string_view text, std::string* missing) {
     return all;
 }
 
-const TextCache::Block& TextCache::Get(std::string_view text, int pixelSize, int wrapWidth, Align align) {
+void TextCache::MakeKey(std::string_view text, int pixelSize, int wrapWidth, Align align) {
     key_.clear();
     key_ += std::to_string(pixelSize);
     key_ += ',';
@@ -130,6 +149,16 @@ const TextCache::Block& TextCache::Get(std::string_view text, int pixelSize, int
     key_ += static_cast<char>('0' + static_cast<int>(align));
     key_ += ',';
     key_ += text;
+}
+
+bool TextCache::Contains(std::string_view text, int pixelSize, int wrapWidth, Align align) {
+    if (text.empty() || !font_.Found()) return true;
+    MakeKey(text, pixelSize, wrapWidth, align);
+    return blocks_.count(key_) > 0;
+}
+
+const TextCache::Block& TextCache::Get(std::string_view text, int pixelSize, int wrapWidth, Align align) {
+    MakeKey(text, pixelSize, wrapWidth, align);
     auto it = blocks_.find(key_);
     if (it == blocks_.end()) it = blocks_.emplace(key_, Render(text, pixelSize, wrapWidth, align)).first;
     it->second.lastUsed = frame_;

@@ -36,6 +36,8 @@ public:
     // Lines break at "\n" and where a line would be wider than wrapWidth pixels (0: no limit);
     // each line is aligned within the block.
     const Block& Get(std::string_view text, int pixelSize, int wrapWidth, Align align);
+    // Whether Get would answer from the cache, rendering nothing.
+    bool Contains(std::string_view text, int pixelSize, int wrapWidth, Align align);
     std::vector<std::string> Lines(std::string_view text, int pixelSize, int wrapWidth);
     // Whether the font has a glyph for every character of the text (layout characters aside).
     bool Covers(std::string_view text, std::string* missing = nullptr);
@@ -46,7 +48,10 @@ public:
 
 private:
     TTF_Font* Font(int pixelSize);
+    void MakeKey(std::string_view text, int pixelSize, int wrapWidth, Align align);
     Block Render(std::string_view text, int pixelSize, int wrapWidth, Align align);
+    static void Wrap(const std::string& paragraph, TTF_Font* font, int wrapWidth,
+                     std::vector<std::string>& lines);
     SDL_Renderer* renderer_;
     FontFile font_;
     std::map<int, TTF_Font*> fonts_;

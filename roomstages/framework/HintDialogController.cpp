@@ -9,6 +9,7 @@
 #include "roomstages/framework/SaveFileKeyConsts.h"
 #include "shell/common/ShowHide.h"
 #include "shell/data/PlayerData.h"
+#include "shell/data/PreferencesManager.h"
 #include "shell/hud/ToastManager.h"
 #include "shell/services/AdManager.h"
 
@@ -87,6 +88,7 @@ void HintDialogController::OnClickConsumeCoinHint(int hint) {
     }
     player.ConsumeCoin(Price);
     OpenHint();
+    PreferencesManager::Save();
 }
 
 void HintDialogController::OpenHint() {

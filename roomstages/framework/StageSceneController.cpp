@@ -409,6 +409,7 @@ void StageSceneController::ShowGameClearDialog() {
 void StageSceneController::StageClear() {
     if (!curStage) return;
     PlayerData::Instance().RecordStageClear(curStage->StageID);
+    PreferencesManager::Save();
 }
 
 void StageSceneController::ShowGameOverDialog() {
@@ -421,4 +422,5 @@ void StageSceneController::ShowGameOverDialog() {
     if (curStage) AnalysisManager::Instance().FailLevel(curStage->StageID);
     InputLock(false);
     if (auto* audio = zamoko::AudioManager::Instance()) audio->Stop();
+    PreferencesManager::Save();
 }

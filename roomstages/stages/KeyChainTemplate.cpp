@@ -8,8 +8,7 @@
 #include "roomstages/stages/TemplateProps.h"
 #include "shell/boot/SceneMgr.h"
 #include "shell/common/LoadSceneHelper.h"
-
-using TemplateProps::Show;
+#include "shell/common/ShowHide.h"
 
 namespace {
 void InputLock(bool on) {
@@ -33,14 +32,14 @@ void KeyChainTemplate::ShowOnion() {
 void KeyChainTemplate::OpenWithKey(const engine::Ref<engine::GameObject>& closed,
                                    const engine::Ref<engine::GameObject>& open) {
     TemplateProps::Sound(AudioStageEnums::Common, 5);
-    Show(closed, false);
-    Show(open, true);
+    SetShown(closed, false);
+    SetShown(open, true);
 }
 
 void KeyChainTemplate::CutOnion(const engine::Ref<engine::GameObject>& onion,
                                 const engine::Ref<engine::GameObject>& onionCut) {
-    Show(onion, false);
-    Show(onionCut, true);
+    SetShown(onion, false);
+    SetShown(onionCut, true);
 }
 
 void KeyChainTemplate::OpenKey(int keyNum) {
@@ -58,7 +57,7 @@ engine::Routine KeyChainTemplate::OnDropKeyHeart() {
         if (auto* picture = script_.doorCloseGameObject->GetComponent<engine::Image>())
             picture->SetEnabled(false);
     }
-    Show(script_.doorOpenGameObject, true);
+    SetShown(script_.doorOpenGameObject, true);
     if (IsLastRoomStage()) {
         script_.stageSceneController = engine::FindObjectOfType<StageSceneController>();
         if (script_.stageSceneController) script_.stageSceneController->StageClear();
@@ -83,7 +82,7 @@ engine::Routine KeyChainTemplate::moveRobot(engine::Ref<engine::GameObject> robo
     InputLock(true);
     if (auto* animator = robot ? robot->GetComponent<engine::Animator>() : nullptr) animator->Play("Move");
     co_await engine::Wait(1.2f);
-    Show(robotOpen, true);
-    Show(robot, false);
+    SetShown(robotOpen, true);
+    SetShown(robot, false);
     InputLock(false);
 }

@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/reflect/ClassBuilder.h"
 #include "roomstages/stages/TemplateProps.h"
+#include "shell/common/ShowHide.h"
 
-using TemplateProps::Show;
 using TemplateProps::Sound;
 
 void Stage20PrefabController::Describe(engine::ClassBuilder<Stage20PrefabController>& c) {
@@ -69,8 +69,8 @@ void Stage20PrefabController::UseKey(int keyNum) {
             break;
         case 6:
             // The refrigerator once more: it stays as key 4 left it.
-            Show(refrigeratorCloseImage, false);
-            Show(refrigeratorOpenImage, true);
+            SetShown(refrigeratorCloseImage, false);
+            SetShown(refrigeratorOpenImage, true);
             Sound(AudioStageEnums::Common, 5);
             break;
         case 7:
@@ -88,12 +88,12 @@ engine::Routine Stage20PrefabController::StageFinishForDig(bool isSuccess) {
         co_await CaughtEnding(zamokoWrapGameObject.Get());
         co_return;
     }
-    Show(zamokoFallGameObject, true);
-    Show(fallUnderGameObject, true);
+    SetShown(zamokoFallGameObject, true);
+    SetShown(fallUnderGameObject, true);
     engine::Ref<ZamokoPrefabController> zamoko =
         zamokoFallGameObject ? zamokoFallGameObject->GetComponent<ZamokoPrefabController>() : nullptr;
     co_await engine::Wait(1);
-    Show(veruGameObject, true);
+    SetShown(veruGameObject, true);
     co_await PlayZamoko(zamoko, &ZamokoPrefabController::PlayFall);
     co_await VeruWalkOff();
     ShowGameClearAndUnlock();

@@ -2,8 +2,8 @@
 
 #include "engine/reflect/ClassBuilder.h"
 #include "roomstages/stages/TemplateProps.h"
+#include "shell/common/ShowHide.h"
 
-using TemplateProps::Show;
 using TemplateProps::Sound;
 
 void Stage21PrefabController::Describe(engine::ClassBuilder<Stage21PrefabController>& c) {
@@ -17,8 +17,8 @@ void Stage21PrefabController::Describe(engine::ClassBuilder<Stage21PrefabControl
 ENGINE_REGISTER(Stage21PrefabController, Stage14PrefabController, "Stage21PrefabController")
 
 void Stage21PrefabController::OnClickShelfTop() {
-    Show(knife, false);
-    Show(onionGameObject, false);
+    SetShown(knife, false);
+    SetShown(onionGameObject, false);
     Stage14PrefabController::OnClickShelfTop();
 }
 

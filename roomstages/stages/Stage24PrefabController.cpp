@@ -4,8 +4,8 @@
 #include "engine/reflect/ClassBuilder.h"
 #include "roomstages/framework/WindowController.h"
 #include "roomstages/stages/TemplateProps.h"
+#include "shell/common/ShowHide.h"
 
-using TemplateProps::Show;
 using TemplateProps::Sound;
 
 void Stage24PrefabController::Describe(engine::ClassBuilder<Stage24PrefabController>& c) {
@@ -92,14 +92,14 @@ engine::Routine Stage24PrefabController::OnDropKey6() {
             windowRightOpenImage2 ? windowRightOpenImage2->GetComponent<WindowController>() : nullptr)
         window->OnClickWindow();
     co_await engine::Wait(0.5f);
-    Show(windowRightOpenImage, false);
-    Show(windowRightOpenImage2, true);
+    SetShown(windowRightOpenImage, false);
+    SetShown(windowRightOpenImage2, true);
     if (auto* cat = catKeyImage ? catKeyImage->GetComponent<engine::Animator>() : nullptr) cat->Play("Move");
     co_await engine::Wait(1);
     InputLock(false);
 }
 
 void Stage24PrefabController::OnDropKey7() {
-    Show(safeboxOpen, true);
-    Show(safeboxClose, false);
+    SetShown(safeboxOpen, true);
+    SetShown(safeboxClose, false);
 }

@@ -181,6 +181,7 @@ void BaseStageManager::StageClear() {
     player.UnlockNextStage(stageID);
     AdManager::Instance()->ShowInterstitial();
     AnalysisManager::Instance().FinishLevel(player.AnalyticsLevel(stageID));
+    PreferencesManager::Save();
 }
 
 void BaseStageManager::StageOut(OutType outType) {
@@ -198,6 +199,7 @@ void BaseStageManager::StageOut(OutType outType) {
     AudioManager::Instance()->SoundSE(AudioManager::SoundType::RESULT, sounds[n - 1]);
     AdManager::Instance()->ShowInterstitial();
     AnalysisManager::Instance().FailLevel(AnalyticsLevel());
+    PreferencesManager::Save();
 }
 
 }  // namespace StageManager

@@ -8,6 +8,7 @@
 #include "shell/common/ShowHide.h"
 #include "shell/cutscenes/CutsceneMotion.h"
 #include "shell/data/PlayerData.h"
+#include "shell/data/PreferencesManager.h"
 #include "shell/sdk/AnalysisManager.h"
 
 using hv::AudioManager;
@@ -59,6 +60,7 @@ void Ending2Manager::TapExitBtn() {
     if (auto& player = PlayerData::Instance(); player.RecordClear(EpisodeStageID))
         player.UnlockNextStage(EpisodeStageID);
     AnalysisManager::Instance().FinishLevel(std::to_string(EpisodeStageID));
+    PreferencesManager::Save();
     SceneMgr::GoToStageSelect();
     AudioManager::Instance()->ChangeBGM(AudioManager::BGMType::NORMAL);
 }

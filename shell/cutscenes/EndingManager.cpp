@@ -79,6 +79,7 @@ void EndingManager::TapExitBtn() {
     if (auto& player = PlayerData::Instance(); player.RecordClear(EpisodeStageID))
         player.UnlockNextStage(EpisodeStageID);
     AnalysisManager::Instance().FinishLevel(std::to_string(EpisodeStageID));
+    PreferencesManager::Save();
     if (PreferencesManager::IsStageClear(EpisodeStageID + 1))
         SceneMgr::GoToStageSelect();
     else

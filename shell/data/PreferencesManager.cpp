@@ -90,3 +90,7 @@ std::string PreferencesManager::GetString(const std::string& key) {
 void PreferencesManager::SetString(const std::string& key, const std::string& value) {
     Store().SetString(key, value);
 }
+
+void PreferencesManager::Save() {
+    Store().Save();
+}

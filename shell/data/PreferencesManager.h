@@ -28,6 +28,10 @@ public:
     static bool IsFirstOpen();  // "FirstOpen" holds 0
     static void SetFirstOpen();
 
+    // Writes the store to disk now; called wherever progress is earned or paid for, so a kill
+    // right after loses nothing.
+    static void Save();
+
     static int GetInt(const std::string& key, int defaultValue);
     static void SetInt(const std::string& key, int value);
     static std::string GetString(const std::string& key);

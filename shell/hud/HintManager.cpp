@@ -119,6 +119,7 @@ void HintManager::Buy(Kind which) {
     }
     PlayerData::Instance().ConsumeCoin(Price);
     Show(which, true);
+    PreferencesManager::Save();
 }
 
 std::function<void()> HintManager::RewardFor(engine::Ref<HintManager> panel, int stageID, Kind which) {

@@ -16,6 +16,7 @@
 #include "shell/data/ItemStaticData.h"
 #include "shell/data/LanguageStaticData.h"
 #include "shell/data/PlayerData.h"
+#include "shell/data/PreferencesManager.h"
 #include "shell/hud/HintManager.h"
 #include "shell/hud/ItemManager.h"
 #include "shell/hud/TutorialOverlay.h"
@@ -143,13 +144,14 @@ void UIManager::OnDestroy() {
     adLoadedSub_.Reset();
 }
 
-// The preferences reach the disk only here: when the app goes to the background, comes back, or quits.
+// The preferences reach the disk when the app goes to the background, comes back, or quits, and
+// also wherever progress is earned or paid for (PreferencesManager::Save callers).
 void UIManager::OnApplicationPause(bool) {
-    if (IsInstance()) engine::Engine::Current().Global<engine::PreferencesStore>().Save();
+    if (IsInstance()) PreferencesManager::Save();
 }
 
 void UIManager::OnApplicationQuit() {
-    if (IsInstance()) engine::Engine::Current().Global<engine::PreferencesStore>().Save();
+    if (IsInstance()) PreferencesManager::Save();
 }
 
 // ---- panels and input ----
@@ -273,6 +275,7 @@ void UIManager::SetStageClear(const std::string& clearSprite) {
             SetShown(panel_clear, true);
             engine::Engine::Current().trace().Add("clear", std::to_string(curStage ? curStage->StageID : 0));
             PlayerData::Instance().AddCoin(1, true);
+            PreferencesManager::Save();
         },
         this);
 }

@@ -220,6 +220,7 @@ void StageSelectManager::UnlockByVideo(int stageID) {
     if (stageID < static_cast<int>(items_stage.size()))
         if (StageItem* next = Item(stageID)) next->SetAdLock();
     PreferencesManager::SetUnlockStage(stageID);
+    PreferencesManager::Save();
 }
 
 // ---- rank page ----

@@ -7,6 +7,7 @@
 #include "shell/audio/AudioManager.h"
 #include "shell/common/ShowHide.h"
 #include "shell/data/PlayerData.h"
+#include "shell/data/PreferencesManager.h"
 #include "shell/data/SignStaticData.h"
 #include "shell/hud/ToastManager.h"
 #include "shell/hud/UIManager.h"
@@ -95,6 +96,7 @@ void UISign::SetSign(bool isDouble) {
     player.SetSign();
     int value = isDouble ? todaySign->RewardValue * 2 : todaySign->RewardValue;
     player.AddCoin(value, false);
+    PreferencesManager::Save();
     ToastManager::ShowCoinToast(value);
     hv::AudioManager::Instance()->SoundSE(hv::AudioManager::SoundType::SYSTEM, 1);
     Close();

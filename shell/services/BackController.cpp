@@ -127,9 +127,9 @@ void BackController::ReportRank(int stage) {
 
 BackController::Reply BackController::Post(const std::string& path, const engine::FormFields& fields) {
     auto reply = std::make_shared<std::optional<engine::HttpResponse>>();
-    const RankingSettings& settings = RankingSettings::Current();
-    if (settings.BaseUrl().empty()) {
-        // The settings said why when they were read; the request fails as with no network.
+    RankingSettings& settings = RankingSettings::Current();
+    if (settings.BaseUrl().empty() || settings.IsPlaceholder()) {
+        // The settings said why (once a run); the request fails as with no network.
         *reply = engine::HttpResponse{false, 0, {}, "no ranking server address"};
         return reply;
     }

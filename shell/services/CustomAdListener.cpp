@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "shell/common/GlobalEventHandle.h"
+#include "shell/data/PreferencesManager.h"
 #include "shell/services/AdManager.h"
 
 namespace CustomListener {
@@ -45,6 +46,7 @@ void CustomAdListener::onVideoAdReward(std::string name) {
         return;
     }
     reward();
+    PreferencesManager::Save();
 }
 
 void CustomAdListener::onBannerLoaded(std::string) {

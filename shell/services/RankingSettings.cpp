@@ -19,6 +19,19 @@ void RankingSettings::SetBaseUrl(std::string baseUrl) {
     baseUrl_ = std::move(baseUrl);
 }
 
+bool RankingSettings::IsPlaceholder() {
+    std::string_view host = baseUrl_;
+    if (auto scheme = host.find("://"); scheme != host.npos) host.remove_prefix(scheme + 3);
+    host = host.substr(0, host.find_first_of("/:?#"));
+    bool placeholder = host == "example" || (host.size() > 8 && host.substr(host.size() - 8) == ".example");
+    if (placeholder && !placeholderLogged_) {
+        placeholderLogged_ = true;
+        engine::Log::Warning("Ranking server address " + baseUrl_ +
+                             " is a placeholder; the ranking is offline");
+    }
+    return placeholder;
+}
+
 void RankingSettings::SetTimeout(std::chrono::milliseconds timeout) {
     // Zero would mean "the web layer's default", which is not what a caller asking for it meant.
     timeout_ = timeout.count() > 0 ? timeout : std::chrono::milliseconds(1);

@@ -15,6 +15,9 @@ public:
     std::chrono::milliseconds Timeout() const { return timeout_; }
     void SetBaseUrl(std::string baseUrl);
     void SetTimeout(std::chrono::milliseconds timeout);
+    // Whether the address is a stand-in under the reserved ".example" domain, which no server
+    // answers. The first call of a run says so in the log; the client then sends nothing.
+    bool IsPlaceholder();
 
     static constexpr const char* Path = "settings/ranking";
     static constexpr std::chrono::milliseconds DefaultTimeout{10000};
@@ -23,6 +26,7 @@ private:
     void Load();
 
     bool loaded_ = false;
+    bool placeholderLogged_ = false;
     std::string baseUrl_;
     std::chrono::milliseconds timeout_ = DefaultTimeout;
 };

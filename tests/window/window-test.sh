@@ -79,6 +79,67 @@ SCRIPT
     grep -q "scene load Start single" "$data/trace.txt" || fail "the start button did not lead to the opening"
     grep -q '"LastLogin"' "$data/prefs.json" 2>/dev/null || fail "the preferences were not flushed on quit"
     ;;
+video)
+    # Rewarded videos play out in the window. The opening has been seen, so the title's start button
+    # (pixels 202, 529) opens the book, its interstitial panel for a second, then the sign-in dialog.
+    # Its doubled claim (the design's 510, 850: pixels 287, 478) shows a video of two seconds: watched
+    # to its end it pays twice the first day's two coins; closed at its close button (the design's
+    # 285, 565: pixels 363, 42) it pays nothing and the day stays unclaimed.
+    play_video() {
+        rm -f "$data/prefs.json" "$data/trace.txt"
+        echo '{"version": 1, "values": {"CheckOpening": true}}' >"$data/save.json"
+        echo '{"videoDuration": 2}' >"$data/sdk-settings.json"
+        SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1024x1024x24" \
+            "$veru" --data "$data" --assets "$assets" --script "$data/input.txt" --trace "$data/trace.txt" ||
+            fail "exit status $?"
+        grep -q "ad v show" "$data/trace.txt" || fail "the doubled claim showed no video"
+    }
+    printf '1.0 click 202 529\n3.5 click 287 478\n7.5 close\n' >"$data/input.txt"
+    play_video
+    grep -q "ad v reward" "$data/trace.txt" || fail "the watched video gave no reward"
+    grep -q '"PlayerCoinValue":14' "$data/prefs.json" || fail "the watched video did not pay 4 coins: $(cat "$data/prefs.json")"
+    grep -q '"IsSign":1' "$data/prefs.json" || fail "the watched video did not claim the day"
+    printf '1.0 click 202 529\n3.5 click 287 478\n4.5 click 363 42\n7.5 close\n' >"$data/input.txt"
+    play_video
+    grep -q "ad v close" "$data/trace.txt" || fail "the close button did not close the video"
+    ! grep -q "ad v reward" "$data/trace.txt" || fail "the closed video gave a reward"
+    ! grep -q '"PlayerCoinValue"' "$data/prefs.json" || fail "the closed video paid: $(cat "$data/prefs.json")"
+    ! grep -q '"IsSign":1' "$data/prefs.json" || fail "the closed video claimed the day"
+    ;;
+crash)
+    # Killed right after a clear, the game keeps it. Stage 31 in a 405 x 720 window: the tutorial
+    # bubble closes at a tap (pixels 202, 360), the right arrow (377, 360) scrolls, the second bubble
+    # closes, the ball basket (112, 500) hides the player and the boss walks past: the clear. Once it
+    # is traced the game is killed (-9: no pause, no quit); the clear, its coin and the next stage's
+    # unlock must be on disk, and a restart keeps them.
+    cat >"$data/input.txt" <<'SCRIPT'
+1.0 click 202 360
+1.5 click 377 360
+2.2 click 202 360
+2.8 click 112 500
+30 close
+SCRIPT
+    SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1024x1024x24" \
+        "$veru" --data "$data" --assets "$assets" --stage 31 --script "$data/input.txt" --trace "$data/trace.txt" &
+    runner=$!
+    for _ in $(seq 1 300); do
+        grep -q "clear 31" "$data/trace.txt" 2>/dev/null && break
+        sleep 0.1
+    done
+    grep -q "clear 31" "$data/trace.txt" 2>/dev/null || { pkill -9 -P "$runner"; fail "stage 31 was not cleared"; }
+    game=$(pgrep -n -f -- "--data $data --assets")
+    kill -9 "$game"
+    wait "$runner" 2>/dev/null
+    for want in '"StageClear_31":1' '"UnlockStage":32' '"PlayerCoinValue":11'; do
+        grep -q "$want" "$data/prefs.json" 2>/dev/null || fail "after the kill $want is not on disk: $(cat "$data/prefs.json" 2>/dev/null)"
+    done
+    env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER \
+        "$veru" --data "$data" --assets "$assets" --screenshot "$data/shot.png" --after 0.5 >/dev/null 2>&1 ||
+        fail "the restart failed"
+    for want in '"StageClear_31":1' '"UnlockStage":32' '"PlayerCoinValue":11'; do
+        grep -q "$want" "$data/prefs.json" || fail "after the restart $want is gone: $(cat "$data/prefs.json")"
+    done
+    ;;
 *)
     fail "unknown mode"
     ;;

@@ -174,6 +174,37 @@ TEST_F(StandInSdkTest, RewardOnlyWhenTheVideoGrantsIt) {
     }
 }
 
+// As the window plays them: a video watched to its end rewards with the callbacks a player's reward
+// sends; one closed before then only closes, and its countdown pays nothing later.
+TEST_F(StandInSdkTest, VideosThatEndThemselvesRewardAfterTheirDuration) {
+    sdk->SetVideosEndThemselves(true);
+    sdk->SetVideoDuration(3);
+    auto loader = std::make_shared<RecordingListener>();
+    auto watched = std::make_shared<RecordingListener>();
+    Sdk("loadRewardedVideo", {Activity(), std::string("v"), loader});
+    engine->RunFor(1.0);
+    Sdk("showRewardedVideo", {std::string("v"), watched});
+    engine->RunFor(1.0);
+    ASSERT_TRUE(sdk->AdvertSecondsLeft());
+    EXPECT_NEAR(*sdk->AdvertSecondsLeft(), 2.0, 0.05);
+    engine->RunFor(1.9);
+    EXPECT_TRUE(sdk->IsShowingVideo());
+    engine->RunFor(0.2);
+    EXPECT_FALSE(sdk->IsShowingAdvert());
+    EXPECT_EQ(watched->Names(), (std::vector<std::string>{"onVideoAdShow v", "onVideoAdComplete v",
+                                                          "onVideoAdReward v", "onVideoAdClosed v"}));
+
+    auto closed = std::make_shared<RecordingListener>();
+    Sdk("loadRewardedVideo", {Activity(), std::string("v"), loader});
+    engine->RunFor(1.0);
+    Sdk("showRewardedVideo", {std::string("v"), closed});
+    engine->RunFor(1.0);
+    EXPECT_TRUE(sdk->Close());
+    engine->RunFor(5);
+    EXPECT_EQ(closed->Names(), (std::vector<std::string>{"onVideoAdShow v", "onVideoAdClosed v"}));
+    EXPECT_FALSE(sdk->AdvertSecondsLeft());
+}
+
 TEST_F(StandInSdkTest, ShowingAVideoThatIsNotLoadedFails) {
     auto viewer = std::make_shared<RecordingListener>();
     Sdk("showRewardedVideo", {std::string("v"), viewer});

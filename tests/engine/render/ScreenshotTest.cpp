@@ -83,6 +83,34 @@ std::vector<Uint32> Pixels(SDL_Surface* surface) {
     return out;
 }
 
+// The shot must equal the picture in the test data, pixel for pixel; VERU_REGENERATE=1 rewrites it.
+void ExpectPicture(render::OffscreenSurface& shot, const std::string& file) {
+    const std::string expected = RenderData + "/" + file;
+    if (const char* regen = std::getenv("VERU_REGENERATE"); regen && std::string(regen) == "1") {
+        std::string error;
+        ASSERT_TRUE(shot.SavePng(expected, error)) << error;
+        GTEST_SKIP() << "wrote " << expected;
+    }
+    SDL_Surface* want = IMG_Load(expected.c_str());
+    ASSERT_NE(want, nullptr) << expected << ": " << IMG_GetError() << " (VERU_REGENERATE=1 writes it)";
+    int width = shot.Surface()->w;
+    ASSERT_EQ(want->w, width);
+    ASSERT_EQ(want->h, shot.Surface()->h);
+    auto a = Pixels(shot.Surface()), b = Pixels(want);
+    SDL_FreeSurface(want);
+    std::size_t differ = 0, first = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i] && differ++ == 0) first = i;
+    if (differ) {
+        std::string actual =
+            (std::filesystem::temp_directory_path() / ("veru-render-actual-" + file)).string();
+        std::string error;
+        shot.SavePng(actual, error);
+        ADD_FAILURE() << differ << " pixels differ, the first at (" << first % width << ", " << first / width
+                      << "); this run's picture is " << actual;
+    }
+}
+
 }  // namespace
 
 TEST(ScreenshotTest, DrawsTheSceneAsTheExpectedPicture) {
@@ -96,28 +124,7 @@ TEST(ScreenshotTest, DrawsTheSceneAsTheExpectedPicture) {
     ASSERT_TRUE(shot.Ok()) << shot.Error();
     shot.DrawScenes();
 
-    const std::string expected = RenderData + "/expected.png";
-    if (const char* regen = std::getenv("VERU_REGENERATE"); regen && std::string(regen) == "1") {
-        std::string error;
-        ASSERT_TRUE(shot.SavePng(expected, error)) << error;
-        GTEST_SKIP() << "wrote " << expected;
-    }
-    SDL_Surface* want = IMG_Load(expected.c_str());
-    ASSERT_NE(want, nullptr) << expected << ": " << IMG_GetError() << " (VERU_REGENERATE=1 writes it)";
-    ASSERT_EQ(want->w, 360);
-    ASSERT_EQ(want->h, 640);
-    auto a = Pixels(shot.Surface()), b = Pixels(want);
-    SDL_FreeSurface(want);
-    std::size_t differ = 0, first = 0;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (a[i] != b[i] && differ++ == 0) first = i;
-    if (differ) {
-        std::string actual = (std::filesystem::temp_directory_path() / "veru-render-actual.png").string();
-        std::string error;
-        shot.SavePng(actual, error);
-        ADD_FAILURE() << differ << " pixels differ, the first at (" << first % 360 << ", " << first / 360
-                      << "); this run's picture is " << actual;
-    }
+    ExpectPicture(shot, "expected.png");
 
     // The unreadable picture said so once and drew a placeholder in its place.
     int brokenErrors = 0;
@@ -144,4 +151,51 @@ TEST(ScreenshotTest, RenderToPngSaysWhyItCannotWrite) {
     EXPECT_EQ(written->w, 72);
     SDL_FreeSurface(written);
     std::filesystem::remove(path);
+}
+
+// A clear dialog made of placeholder boxes, at the window's first size (405 x 720): the title and the
+// buttons' captions are drawn clean, with no box name over them; the captionless close button and
+// the panel's free corner carry their names, small and readable.
+TEST(ScreenshotTest, PlaceholderNamesNeverCoverCaptions) {
+    Engine engine{EngineOptions{.assetDir = RenderData, .echoLog = false}};
+    Scene& scene = *engine.scenes().CreateEmpty("Shot");
+    AddImage(scene, "ClearPanel", "HUD/ClearPanel", {0, 0}, {600, 700});
+    auto caption = [&](const std::string& button, const std::string& sprite, Vector2 pos, Vector2 size,
+                       const std::string& text) {
+        GameObject* parent = sprite.empty() ? Add(scene, button, pos, size)
+                                            : &AddImage(scene, button, sprite, pos, size)->gameObject();
+        auto* t = CreateGameObject(button + "Text", parent)->AddComponent<Text>();
+        t->gameObject().transform.size = size;
+        t->text = text;
+        t->fontSize = 40;
+    };
+    caption("ClearTitle", "", {0, 250}, {560, 80}, SampleTexts()["clearTitle"]);
+    caption("NextBtn", "HUD/NextStageBtn", {-140, -250}, {240, 100}, SampleTexts()["next"]);
+    caption("StageBtn", "HUD/StageBtn", {140, -250}, {240, 100}, SampleTexts()["stages"]);
+    AddImage(scene, "CloseBtn", "HUD/CloseBtn", {260, 310}, {80, 80});
+    render::OffscreenSurface shot(405, 720);
+    ASSERT_TRUE(shot.Ok()) << shot.Error();
+    shot.DrawScenes();
+    ExpectPicture(shot, "clear-dialog.png");
+}
+
+// With a texture budget a frame too busy to make every new texture says it is not complete, the
+// next frames make the rest, and the finished frame is the one drawn without a budget.
+TEST(ScreenshotTest, ATextureBudgetSpreadsANewSceneOverFramesAndEndsComplete) {
+    Engine engine{EngineOptions{.assetDir = RenderData, .echoLog = false}};
+    BuildScene(*engine.scenes().CreateEmpty("Shot"));
+    render::OffscreenSurface whole(360, 640);
+    ASSERT_TRUE(whole.Ok()) << whole.Error();
+    whole.DrawScenes();
+    EXPECT_TRUE(whole.renderer().Complete());
+
+    render::OffscreenSurface spread(360, 640);
+    spread.renderer().SetTextureBudget(1e-9);  // one new texture a frame
+    int frames = 0;
+    do {
+        spread.DrawScenes();
+    } while (!spread.renderer().Complete() && ++frames < 100);
+    EXPECT_GT(frames, 2);
+    EXPECT_TRUE(spread.renderer().Complete());
+    EXPECT_EQ(Pixels(spread.Surface()), Pixels(whole.Surface()));
 }

@@ -132,5 +132,12 @@ TEST_F(TextCacheTest, BreaksLinesAtNewlinesAndWhereTheyWouldOverflow) {
     EXPECT_EQ(texts->Lines(chinese, 20, wrap),
               (std::vector<std::string>{"开始游戏", "开始游戏", "开始游戏"}));
     EXPECT_EQ(texts->Lines("开始", 20, 1), (std::vector<std::string>{"开", "始"}));
+
+    // A closing mark that would start a line takes the character before it along.
+    for (const std::string mark : {"。", "，", "！", "？", "、", "」"}) {
+        SCOPED_TRACE(mark);
+        EXPECT_EQ(texts->Lines("开始游戏" + mark + "开始", 20, wrap),
+                  (std::vector<std::string>{"开始游", "戏" + mark + "开始"}));
+    }
     TTF_CloseFont(font);
 }

@@ -70,3 +70,33 @@ TEST(RankingSettingsTest, BadSettingsAreLoggedAndLeaveTheRankingOffline) {
         for (auto& l : engine.trace().Lines()) EXPECT_NE(l.kind, "http");
     }
 }
+
+// The shipped address is a stand-in under ".example": requests post nothing, and the log says so
+// once a run rather than at every request.
+TEST(RankingSettingsTest, APlaceholderAddressIsLoggedOnceAndNothingIsPosted) {
+    TempFolder data;
+    engine::Engine engine(TempFolder::Options(data.Path()));
+    engine.Global<engine::StandInSdk>();
+    engine::Scene* scene = engine.scenes().CreateEmpty("Stage5", engine::LoadSceneMode::Single);
+    auto* client = scene->CreateRoot(BackController::ObjectName)->AddComponent<BackController>();
+    for (int request = 0; request < 3; ++request) {
+        client->GetRank();
+        engine.RunFor(0.2);
+    }
+    int placeholderWarnings = 0;
+    for (auto& l : engine.trace().Lines()) {
+        EXPECT_NE(l.kind, "http");
+        if (l.kind == "log" && l.details.find("is a placeholder") != std::string::npos) ++placeholderWarnings;
+    }
+    EXPECT_EQ(placeholderWarnings, 1);
+
+    const std::pair<const char*, bool> addresses[] = {
+        {"https://rank.ombrel.example", true}, {"https://example/rank", true},
+        {"http://a.example:8080/x", true},     {"https://rank.example.com", false},
+        {"http://127.0.0.1:4000", false},      {"https://notexample", false},
+    };
+    for (auto [address, placeholder] : addresses) {
+        RankingSettings::Current().SetBaseUrl(address);
+        EXPECT_EQ(RankingSettings::Current().IsPlaceholder(), placeholder) << address;
+    }
+}
