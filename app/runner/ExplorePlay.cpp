@@ -9,7 +9,6 @@
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/Scene.h"
-#include "engine/testing/Automation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventTrigger.h"
 #include "engine/ui/Graphic.h"
@@ -20,6 +19,7 @@
 #include "engine/ui/UiGeometry.h"
 #include "engine/ui/UiQueries.h"
 #include "engine/ui/UiRaycast.h"
+#include "shell/common/GameAutomation.h"
 
 namespace veru {
 
@@ -139,8 +139,9 @@ std::string ExploreTarget::Label() const {
 }
 
 ExplorePlay::ExplorePlay(const ExploreTarget& target, const ExploreTiming& timing,
-                         const std::string& assetDir, const std::string& rankServerUrl,
-                         const std::set<std::string>& clearScenes, bool echoLog)
+                         const std::string& assetDir, const std::string& overlayDir,
+                         const std::string& rankServerUrl, const std::set<std::string>& clearScenes,
+                         bool echoLog)
     : target_(target), timing_(timing), rankServerUrl_(rankServerUrl), clearScenes_(clearScenes) {
     engine::EngineOptions eo;
     eo.assetDir = assetDir;
@@ -161,7 +162,7 @@ bool ExplorePlay::Start(std::string& missing, std::optional<double> settled) {
     services::Boot(rankServerUrl_);
     engine_->RunFrame();
     startMark_ = engine_->trace().Lines().size();
-    auto& automation = engine::GameAutomation();
+    auto& automation = GameAutomation();
     if (target_.stageId > 0) {
         if (!automation.goToStage) {
             missing = "the game offers no way to go to a stage";
@@ -194,8 +195,7 @@ bool ExplorePlay::Apply(const PlayerAction& action, std::string& error, std::opt
         if (action.kind == PlayerAction::Kind::Tap) {
             services::TapAt(services::ScreenPointOf(*to));
         } else {
-            GameObject* from =
-                engine::GameAutomation().itemSlot ? engine::GameAutomation().itemSlot(action.item) : nullptr;
+            GameObject* from = GameAutomation().itemSlot ? GameAutomation().itemSlot(action.item) : nullptr;
             if (!from) {
                 error = "no item slot holds item " + std::to_string(action.item);
                 return false;
@@ -264,7 +264,7 @@ ExplorePlay::Screen ExplorePlay::Sample() const {
         if (g->color.a < 0.02f) continue;
         const GameObject& object = g->gameObject();
         std::string id = PathOf(object);
-        if (int n = seen[id]++; n > 0) id += "#" + std::to_string(n);
+        if (int n = seen[id]++; n > 0) id.append("#").append(std::to_string(n));
         Vector2 p = engine::ScreenPointOf(object);
         char where[64];
         std::snprintf(where, sizeof where, "%d,%d a%d ", static_cast<int>(std::lround(p.x / 4)),
@@ -305,7 +305,7 @@ std::string ExplorePlay::KeyOf(const Screen& screen) const {
 
 std::vector<int> ExplorePlay::HeldItems() const {
     std::vector<int> held;
-    auto& slot = engine::GameAutomation().itemSlot;
+    auto& slot = GameAutomation().itemSlot;
     if (!slot) return held;
     for (int id = 0; id <= timing_.maxItemId; ++id)
         if (GameObject* g = slot(id); g && g->activeInHierarchy()) {

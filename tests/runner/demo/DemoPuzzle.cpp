@@ -4,11 +4,11 @@
 #include "engine/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/ClassBuilder.h"
-#include "engine/testing/Automation.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/UiQueries.h"
+#include "shell/common/GameAutomation.h"
 
 namespace demo {
 
@@ -25,7 +25,7 @@ public:
 
     void Awake() override {
         home_ = gameObject().transform.localPosition;
-        auto& automation = engine::GameAutomation();
+        auto& automation = GameAutomation();
         automation.itemSlot = [](int id) -> engine::GameObject* {
             auto* icon = engine::FindObjectOfType<DemoItemIcon>();
             return icon && icon->itemId == id ? &icon->gameObject() : nullptr;
