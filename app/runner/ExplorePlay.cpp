@@ -141,8 +141,12 @@ std::string ExploreTarget::Label() const {
 ExplorePlay::ExplorePlay(const ExploreTarget& target, const ExploreTiming& timing,
                          const std::string& assetDir, const std::string& overlayDir,
                          const std::string& rankServerUrl, const std::set<std::string>& clearScenes,
-                         bool echoLog)
-    : target_(target), timing_(timing), rankServerUrl_(rankServerUrl), clearScenes_(clearScenes) {
+                         const std::set<std::string>& exitScenes, bool echoLog)
+    : target_(target),
+      timing_(timing),
+      rankServerUrl_(rankServerUrl),
+      clearScenes_(clearScenes),
+      exitScenes_(exitScenes) {
     engine::EngineOptions eo;
     eo.assetDir = assetDir;
     eo.overlayAssetDir = overlayDir;
@@ -344,6 +348,7 @@ std::optional<std::string> ExplorePlay::EndingSince() const {
         if (l.kind == "scene" && l.details.rfind("load ", 0) == 0) {
             std::string name = l.details.substr(5, l.details.find(' ', 5) - 5);
             if (clearScenes_.count(name)) return "clear";
+            if (exitScenes_.count(name)) return "left for " + name;
         }
     }
     return std::nullopt;

@@ -48,7 +48,7 @@ struct ExploreTiming {
 struct Observation {
     std::string key;  // the screen and the held items; equal keys are one state
     std::vector<PlayerAction> actions;
-    std::optional<std::string> ending;  // "clear", "out N", "gameover"
+    std::optional<std::string> ending;  // "clear", "out N", "gameover", "left for SCENE"
     std::optional<std::string> fault;   // an engine error that means broken code or data
 };
 
@@ -60,7 +60,8 @@ class ExplorePlay {
 public:
     ExplorePlay(const ExploreTarget& target, const ExploreTiming& timing, const std::string& assetDir,
                 const std::string& overlayDir, const std::string& rankServerUrl,
-                const std::set<std::string>& clearScenes, bool echoLog);
+                const std::set<std::string>& clearScenes, const std::set<std::string>& exitScenes,
+                bool echoLog);
     ~ExplorePlay();
     ExplorePlay(const ExplorePlay&) = delete;
     ExplorePlay& operator=(const ExplorePlay&) = delete;
@@ -98,7 +99,7 @@ private:
     ExploreTarget target_;
     ExploreTiming timing_;
     std::string rankServerUrl_;
-    std::set<std::string> clearScenes_;
+    std::set<std::string> clearScenes_, exitScenes_;
     TempProfile profile_;
     std::unique_ptr<engine::Engine> engine_;
     std::set<std::string> animated_;  // objects that move or change on their own: their looks are no state

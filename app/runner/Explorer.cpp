@@ -46,7 +46,8 @@ private:
     std::unique_ptr<ExplorePlay> NewPlay() {
         ++result_.replays;
         return std::make_unique<ExplorePlay>(target_, options_.timing, options_.assetDir, options_.overlayDir,
-                                             url_, options_.clearScenes, options_.echoLog);
+                                             url_, options_.clearScenes, options_.exitScenes,
+                                             options_.echoLog);
     }
 
     std::vector<PlayerAction> PathTo(int n) const {

@@ -24,6 +24,9 @@ struct ExploreOptions {
     ExploreTiming timing;
     // Reaching one of these scenes is the clear of a chained episode, whose ending scene records it.
     std::set<std::string> clearScenes = {"Ending", "Ending2"};
+    // Reaching one of these leaves the stage for a scene of the game's own, without a clear (the
+    // room set's ending behind the key-chain rooms' heart door): an ending of the play, no dead end.
+    std::set<std::string> exitScenes = {"RyEnding"};
 };
 
 // A state reached through `actions` from the start, as the report names it.
