@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/runner/ExploreCommand.h"
 #include "app/runner/Monkey.h"
 #include "app/runner/ScenarioRunner.h"
 
@@ -16,44 +17,21 @@ namespace fs = std::filesystem;
 namespace {
 
 void Usage() {
-    std::fprintf(stderr,
-                 "usage: veru-play [--assets DIR] [--overlay DIR] [--trace FILE] [--verbose] FILE_OR_FOLDER...\n"
-                 "       veru-play --monkey N [--seed S] [--stages all|FIRST-LAST|ID,ID...] [--soft-lock S]\n"
-                 "                 [--assets DIR] [--verbose]\n"
-                 "Plays each scenario file (folders: every *.scenario below them, in name order),\n"
-                 "or N random player actions from a fresh profile at the title; with --stages, N\n"
-                 "actions aimed at what takes taps and drops in each of those stages in turn.\n"
-                 "A soft lock of S simulated seconds (default 120) fails the soak.\n"
-                 "--overlay DIR: test data (scenes, templates) looked in before the assets.\n");
-}
-
-// "all" (1 to 84), "FIRST-LAST" or "ID,ID,..."; none when the text is none of these.
-std::optional<std::vector<int>> ParseStages(const std::string& text) {
-    std::vector<int> ids;
-    auto range = [&ids](int first, int last) {
-        for (int id = first; id <= last; ++id) ids.push_back(id);
-    };
-    if (text == "all") {
-        range(1, 84);
-        return ids;
-    }
-    if (auto dash = text.find('-'); dash != std::string::npos) {
-        int first = std::atoi(text.substr(0, dash).c_str()), last = std::atoi(text.substr(dash + 1).c_str());
-        if (first < 1 || last < first) return std::nullopt;
-        range(first, last);
-        return ids;
-    }
-    std::size_t at = 0;
-    while (at <= text.size()) {
-        std::size_t comma = text.find(',', at);
-        std::string part = text.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
-        int id = std::atoi(part.c_str());
-        if (id < 1 || std::to_string(id) != part) return std::nullopt;
-        ids.push_back(id);
-        if (comma == std::string::npos) break;
-        at = comma + 1;
-    }
-    return ids;
+    std::fprintf(
+        stderr,
+        "usage: veru-play [--assets DIR] [--overlay DIR] [--trace FILE] [--verbose] FILE_OR_FOLDER...\n"
+        "       veru-play --monkey N [--seed S] [--stages STAGES] [--soft-lock S] [--assets DIR] "
+        "[--verbose]\n"
+        "       veru-play --explore STAGES|--explore-scene NAME [--max-depth N] [--max-states N]\n"
+        "                 [--max-seconds S] [--max-replays N] [--stop-at-clear] [--tolerate-cut]\n"
+        "                 [--wait-action S] [--intended FILE] [--scenarios DIR] [--strict]\n"
+        "                 [--assets DIR] [--verbose]\n"
+        "Plays each scenario file (folders: every *.scenario below them, in name order),\n"
+        "or N random player actions from a fresh profile at the title (with --stages, N\n"
+        "actions aimed at what takes taps and drops in each of those stages in turn; a soft\n"
+        "lock of S simulated seconds, default 120, fails the soak), or searches every state a\n"
+        "player can reach in the stages. STAGES: all, N, A-B, or a comma list of those.\n"
+        "--overlay DIR: test data (scenes, templates) looked in before the assets.\n");
 }
 
 std::vector<std::string> Collect(const std::vector<std::string>& args) {
@@ -80,6 +58,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> inputs;
     veru::MonkeyOptions monkey;
     bool soak = false;
+    veru::ExploreCommand explore;
+    bool exploring = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--assets" && i + 1 < argc) {
@@ -94,14 +74,43 @@ int main(int argc, char** argv) {
         } else if (a == "--seed" && i + 1 < argc) {
             monkey.seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
         } else if (a == "--stages" && i + 1 < argc) {
-            auto stages = ParseStages(argv[++i]);
-            if (!stages) {
+            std::vector<veru::ExploreTarget> stages;
+            if (!veru::ParseStageList(argv[++i], stages)) {
                 Usage();
                 return 2;
             }
-            monkey.stages = std::move(*stages);
+            for (const auto& stage : stages) monkey.stages.push_back(stage.stageId);
         } else if (a == "--soft-lock" && i + 1 < argc) {
             monkey.softLockSeconds = std::atof(argv[++i]);
+        } else if (a == "--explore" && i + 1 < argc) {
+            exploring = true;
+            if (!veru::ParseStageList(argv[++i], explore.targets)) {
+                Usage();
+                return 2;
+            }
+        } else if (a == "--explore-scene" && i + 1 < argc) {
+            exploring = true;
+            explore.targets.push_back({0, argv[++i]});
+        } else if (a == "--max-depth" && i + 1 < argc) {
+            explore.options.maxDepth = std::atoi(argv[++i]);
+        } else if (a == "--max-states" && i + 1 < argc) {
+            explore.options.maxStates = std::atoi(argv[++i]);
+        } else if (a == "--max-seconds" && i + 1 < argc) {
+            explore.options.maxSeconds = std::atof(argv[++i]);
+        } else if (a == "--wait-action" && i + 1 < argc) {
+            explore.options.timing.waitAction = std::atof(argv[++i]);
+        } else if (a == "--max-replays" && i + 1 < argc) {
+            explore.options.maxReplays = std::atoll(argv[++i]);
+        } else if (a == "--tolerate-cut") {
+            explore.options.tolerateCut = true;
+        } else if (a == "--stop-at-clear") {
+            explore.options.stopAtClear = true;
+        } else if (a == "--intended" && i + 1 < argc) {
+            explore.intendedFile = argv[++i];
+        } else if (a == "--scenarios" && i + 1 < argc) {
+            explore.scenarioFolder = argv[++i];
+        } else if (a == "--strict") {
+            explore.strict = true;
         } else if (a == "--verbose") {
             options.echoLog = true;
         } else if (a == "--help" || a == "-h") {
@@ -123,6 +132,16 @@ int main(int argc, char** argv) {
         std::printf("simulated %.1f s, wall %.1f s\n", simulated, wall);
         return failed == 0 ? 0 : 1;
     };
+    if (exploring) {
+        if (!inputs.empty() || soak) {
+            Usage();
+            return 2;
+        }
+        explore.options.assetDir = options.assetDir;
+        explore.options.overlayDir = options.overlayDir;
+        explore.options.echoLog = options.echoLog;
+        return veru::RunExploreCommand(explore);
+    }
     if (soak) {
         if (monkey.actions <= 0 || !inputs.empty()) {
             Usage();

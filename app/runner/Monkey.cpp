@@ -20,7 +20,6 @@
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/Text.h"
-#include "shell/common/GameAutomation.h"
 #include "engine/ui/UiGeometry.h"
 #include "engine/ui/UiQueries.h"
 #include "engine/ui/UiRaycast.h"

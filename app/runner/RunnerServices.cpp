@@ -128,6 +128,28 @@ void Release(engine::Vector2 screen) {
     Pointer().Release(screen);
 }
 
+void TapAt(engine::Vector2 screen) {
+    auto& engine = engine::Engine::Current();
+    Press(screen);
+    engine.RunFrame();
+    Release(screen);
+    engine.RunFrame();
+}
+
+void DragBetween(engine::Vector2 a, engine::Vector2 b) {
+    auto& engine = engine::Engine::Current();
+    Press(a);
+    engine.RunFrame();
+    constexpr int steps = 8;
+    for (int i = 1; i <= steps; ++i) {
+        float t = static_cast<float>(i) / steps;
+        Move({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+        engine.RunFrame();
+    }
+    Release(b);
+    engine.RunFrame();
+}
+
 engine::GameObject* Select(const std::string& selector, std::string& error) {
     auto colon = selector.find(':');
     if (colon == std::string::npos) {

@@ -42,6 +42,10 @@ bool BackKey(std::string& error);
 void Press(engine::Vector2 screen);
 void Move(engine::Vector2 screen);
 void Release(engine::Vector2 screen);
+// The gestures of a scenario's tap and drag lines, frames included: a tap presses and releases a
+// frame apart; a drag presses, moves there in eight steps across frames and releases.
+void TapAt(engine::Vector2 screen);
+void DragBetween(engine::Vector2 from, engine::Vector2 to);
 
 engine::GameObject* Select(const std::string& selector, std::string& error);
 engine::Vector2 ScreenPointOf(engine::GameObject& object);

@@ -229,11 +229,7 @@ private:
     }
     void Tap() {
         EnsureBooted();
-        engine::Vector2 p = services::ScreenPointOf(*Target(Arg(1)));
-        services::Press(p);
-        engine_->RunFrame();
-        services::Release(p);
-        engine_->RunFrame();
+        services::TapAt(services::ScreenPointOf(*Target(Arg(1))));
     }
     void Drag() {
         EnsureBooted();
@@ -253,17 +249,7 @@ private:
             if (Arg(2) != "to") Fail("expected \"drag SELECTOR to SELECTOR\"");
         }
         engine::Vector2 a = services::ScreenPointOf(*from);
-        engine::Vector2 b = services::ScreenPointOf(*Target(Arg(toIndex)));
-        services::Press(a);
-        engine_->RunFrame();
-        constexpr int steps = 8;
-        for (int i = 1; i <= steps; ++i) {
-            float t = static_cast<float>(i) / steps;
-            services::Move({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
-            engine_->RunFrame();
-        }
-        services::Release(b);
-        engine_->RunFrame();
+        services::DragBetween(a, services::ScreenPointOf(*Target(Arg(toIndex))));
     }
     void Back() {
         EnsureBooted();
