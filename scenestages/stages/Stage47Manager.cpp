@@ -1,8 +1,6 @@
 #include "scenestages/stages/Stage47Manager.h"
 
 #include "engine/reflect/ClassBuilder.h"
-#include "engine/tween/Tween.h"
-#include "shell/hud/UIManager.h"
 
 using StageManager::OutType;
 
@@ -130,12 +128,12 @@ engine::Routine Stage47Manager::ClearFlow() {
 }
 
 engine::Routine Stage47Manager::FadeControl() {
-    if (UIManager* ui = UIManager::Instance()) ui->ShowStagePanel(false);
+    ShowStagePanel(false);
     SetShown(fadePanel, true);
-    if (fadeRect) engine::Tween::Fade(fadeRect.Get(), 1, 3);
+    Fade(fadeRect, 1, 3);
     co_await engine::Wait(3);
     SetShown(fadePanel, false);
-    if (UIManager* ui = UIManager::Instance()) ui->ShowStagePanel(true);
+    ShowStagePanel(true);
     StageClear();
 }
 
