@@ -6,6 +6,10 @@ mode=$1
 veru=$2
 assets=$3
 export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+# The leak checker's tracer can crash while it stops the GL driver's worker threads at exit,
+# which fails a run that leaked nothing. These runs test the window; the same game code runs
+# leak-checked in every headless scenario, soak and explorer test.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 fail() {

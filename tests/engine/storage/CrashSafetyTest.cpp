@@ -150,7 +150,9 @@ TEST(CrashSafetyTest, AKillAtAnyMomentLosesNoProgressThatWasSaved) {
     std::mt19937 rng(20260105);
     constexpr int Kills = 40;
     int lastFlushed = 1;
-    for (int k = 0; k < Kills; ++k) {
+    // A slow or loaded machine writes fewer rounds between kills; it is killed more often then,
+    // until enough rounds were written for the kills to mean something.
+    for (int k = 0; k < Kills || (lastFlushed < Kills / 4 && k < Kills * 5); ++k) {
         int delayMs = std::uniform_int_distribution<int>(0, 50)(rng);
         SCOPED_TRACE("kill " + std::to_string(k + 1) + " after " + std::to_string(delayMs) + " ms");
         Writer writer(dir.Path());
