@@ -90,14 +90,19 @@ int Play(engine::Engine& engine, const WindowOptions& options, veru::window::Inp
     window.Run(engine, script);
     if (options.stats) {
         const auto& s = window.stats();
+        std::string switches;
+        for (const auto& each : s.switches) {
+            char figure[32];
+            std::snprintf(figure, sizeof figure, " %.1f", each.worstFrameSeconds * 1000);
+            switches += (switches.empty() ? "" : ", ") + each.scene + figure;
+        }
         std::printf(
             "veru: first frame shown %.1f ms after the window opened; %lld frames, %lld drawn, drawing %.2f "
-            "ms "
-            "mean, %.2f ms worst; worst frame %.1f ms, worst frame of a scene switch %.1f ms; CPU %.0f %% of "
-            "a core; peak memory %.1f MB\n",
+            "ms mean, %.2f ms worst; worst frame %.1f ms, worst frame of a scene switch %.1f ms (%s); CPU "
+            "%.0f %% of a core; peak memory %.1f MB\n",
             s.firstFrameSeconds * 1000, s.frames, s.drawnFrames,
             s.drawnFrames ? s.drawSeconds * 1000 / s.drawnFrames : 0.0, s.worstDrawSeconds * 1000,
-            s.worstFrameSeconds * 1000, s.worstSwitchFrameSeconds * 1000,
+            s.worstFrameSeconds * 1000, s.worstSwitchFrameSeconds * 1000, switches.c_str(),
             s.runSeconds > 0 ? 100 * s.cpuSeconds / s.runSeconds : 0.0, PeakMegabytes());
     }
     return 0;

@@ -97,12 +97,19 @@ double CpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// Whether a scene was loaded since the trace line `seen`, which moves on to the end.
-bool SceneLoaded(engine::Engine& engine, std::size_t& seen) {
+// Notes the scene loads traced since the line `seen`, which moves on to the end: a single load
+// starts a switch, an additive one belongs to the switch under way. True when there was any.
+bool SceneLoaded(engine::Engine& engine, std::size_t& seen, std::vector<GameWindow::Switch>& switches) {
     const auto& lines = engine.trace().Lines();
     bool loaded = false;
-    for (; seen < lines.size(); ++seen)
-        if (lines[seen].kind == "scene" && lines[seen].details.rfind("load ", 0) == 0) loaded = true;
+    for (; seen < lines.size(); ++seen) {
+        const std::string& details = lines[seen].details;
+        if (lines[seen].kind != "scene" || details.rfind("load ", 0) != 0) continue;
+        std::size_t space = details.rfind(' ');
+        bool single = details.compare(space, std::string::npos, " single") == 0;
+        if (single || switches.empty()) switches.push_back({details.substr(5, space - 5), 0});
+        loaded = true;
+    }
     return loaded;
 }
 
@@ -132,9 +139,12 @@ void GameWindow::Run(engine::Engine& engine, InputScript* script) {
         double took = std::chrono::duration<double>(Clock::now() - frameStart).count();
         stats_.worstFrameSeconds = std::max(stats_.worstFrameSeconds, took);
         // The frame that asks for a load, the one that makes the scene, and those of the next second.
-        if (SceneLoaded(engine, traceSeen)) switchUntil = engine.Time() + 1.0;
-        if (engine.Time() <= switchUntil)
+        if (SceneLoaded(engine, traceSeen, stats_.switches)) switchUntil = engine.Time() + 1.0;
+        if (engine.Time() <= switchUntil) {
             stats_.worstSwitchFrameSeconds = std::max(stats_.worstSwitchFrameSeconds, took);
+            auto& current = stats_.switches.back().worstFrameSeconds;
+            current = std::max(current, took);
+        }
         auto period = std::chrono::duration_cast<Clock::duration>(
             std::chrono::duration<double>(1.0 / engine.TargetFrameRate()));
         next += period;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/window/AdvertPanel.h"
 #include "app/window/InputBridge.h"
@@ -25,6 +26,11 @@ namespace veru::window {
 // keys and window life into engine input and application pause and quit.
 class GameWindow {
 public:
+    // A scene switch: a single load, with the additive loads it brings, and the second after them.
+    struct Switch {
+        std::string scene;  // the scene loaded in place of all
+        double worstFrameSeconds = 0;
+    };
     struct Stats {
         double firstFrameSeconds = 0;  // from the window's making to the first frame shown
         long long frames = 0;
@@ -33,6 +39,7 @@ public:
         double worstDrawSeconds = 0;
         double worstFrameSeconds = 0;        // a whole frame: the game's step and its drawing
         double worstSwitchFrameSeconds = 0;  // the worst frame within a second of a scene load
+        std::vector<Switch> switches;        // in the order they happened
         double cpuSeconds = 0;               // the process's CPU time while the window ran
         double runSeconds = 0;
     };
