@@ -4,10 +4,13 @@
 #   bench/window-switch.sh PROGRAM ASSET_DIR [RUNS [STAGE...]]
 # For each stage (default 1 12 31 66: two room stages, two scene stages) and each of RUNS runs
 # (default 3): the stage is the last one unlocked, so the book opens at its page; the title's start
-# button opens the book (the opening marked as seen), the sign-in dialog is closed, the stage's
-# cell is clicked and its first two seconds are played. Prints the worst frame of the switch into
-# the stage (from the program's --stats line) per run and the worst of the runs, with the load
-# average before and after. Other builds running at once inflate the figures.
+# button opens the book, the sign-in dialog is closed, the stage's cell is clicked and its first two
+# seconds are played. Prints the worst frame of the switch into the stage (from the program's
+# --stats line) per run and the worst of the runs, with the load average before and after. Other
+# builds running at once inflate the figures.
+# The save file is the one a player has when the stage is the next: the opening seen and, past
+# stage 1, the language the room stages save at their start, as the game writes it. Stage 1 is
+# then a first room stage ever, whose start writes the save file to disk (durably) in the switch.
 set -eu
 veru=$1
 assets=$2
@@ -32,7 +35,11 @@ for stage in "${stages[@]}"; do
     figures=()
     for _ in $(seq 1 "$runs"); do
         rm -rf "${data:?}"/*
-        echo '{"version": 1, "values": {"CheckOpening": true}}' >"$data/save.json"
+        if [ "$stage" -gt 1 ]; then
+            echo '{"version":1,"values":{"CheckOpening":true,"Localize":"Chinese"}}' >"$data/save.json"
+        else
+            echo '{"version":1,"values":{"CheckOpening":true}}' >"$data/save.json"
+        fi
         echo "{\"version\": 1, \"values\": {\"UnlockStage\": $stage}}" >"$data/prefs.json"
         # Title start (pixels 202, 529), the sign-in dialog's close button, the stage's cell.
         printf '1.0 click 202 529\n4.0 click 365 129\n6.0 click %s\n8.0 close\n' "$(cell_pixel "$stage")" \

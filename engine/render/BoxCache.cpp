@@ -19,7 +19,25 @@ BoxCache::~BoxCache() {
 
 namespace {
 
-std::uint64_t BoxKey(int& width, int& height, int& radius, int& border) {
+// Pixels this far from every edge lie past the corners and the border: plain white, opaque.
+int Rim(int radius, int border) {
+    return std::max(radius, border) + 2;
+}
+
+// The texture a box is made as, by its key: the box's own size, or for a large box the smallest
+// that has its rim all round one middle pixel; `edge` says which (see BoxCache::Box). The sizes are
+// made the texture's.
+std::uint64_t TextureKey(int& width, int& height, int& radius, int& border, int& edge) {
+    radius = std::clamp(radius, 0, std::min(width, height) / 2);
+    border = std::clamp(border, 0, std::min(width, height) / 2);
+    edge = 0;
+    if (static_cast<long long>(width) * height > BoxCache::LargePixels) {
+        int rim = Rim(radius, border);
+        if (width > 2 * rim + 1 && height > 2 * rim + 1) {
+            edge = rim;
+            width = height = 2 * rim + 1;
+        }
+    }
     width = std::min(width, 4096), height = std::min(height, 4096);
     radius = std::clamp(radius, 0, std::min(width, height) / 2);
     border = std::clamp(border, 0, std::min(width, height) / 2);
@@ -29,18 +47,20 @@ std::uint64_t BoxKey(int& width, int& height, int& radius, int& border) {
 
 }  // namespace
 
-SDL_Texture* BoxCache::Get(int width, int height, int radius, int border) {
-    if (width <= 0 || height <= 0) return nullptr;
-    std::uint64_t key = BoxKey(width, height, radius, border);
+BoxCache::Box BoxCache::Get(int width, int height, int radius, int border) {
+    if (width <= 0 || height <= 0) return {};
+    int edge = 0;
+    std::uint64_t key = TextureKey(width, height, radius, border, edge);
     auto it = boxes_.find(key);
     if (it == boxes_.end()) it = boxes_.emplace(key, Entry{Make(width, height, radius, border), 0}).first;
     it->second.lastUsed = frame_;
-    return it->second.texture;
+    return {it->second.texture, edge};
 }
 
 bool BoxCache::Contains(int width, int height, int radius, int border) const {
     if (width <= 0 || height <= 0) return true;
-    return boxes_.count(BoxKey(width, height, radius, border)) > 0;
+    int edge = 0;
+    return boxes_.count(TextureKey(width, height, radius, border, edge)) > 0;
 }
 
 SDL_Texture* BoxCache::Make(int width, int height, int radius, int border) {
@@ -57,9 +77,8 @@ SDL_Texture* BoxCache::Make(int width, int height, int radius, int border) {
     };
     // Rounds half away from zero as lround does: a float plus 0.5 is exact in a double.
     auto byte = [](float v) { return static_cast<Uint8>(static_cast<double>(v) + 0.5); };
-    // Pixels this far from every edge lie past the corners and the border: plain white, opaque.
     // Only the rim is worked out pixel by pixel, so a large box costs its outline, not its area.
-    const int rim = std::max(radius, border) + 2;
+    const int rim = Rim(radius, border);
     const Uint32 white = SDL_MapRGBA(s->format, 255, 255, 255, 255);
     SDL_LockSurface(s);
     for (int y = 0; y < height; ++y) {

@@ -269,8 +269,9 @@ void Renderer::DrawPlaceholder(const Image& image, const Affine2D& toPixel, floa
     int br = static_cast<int>(std::lround(radius * s)),
         bb = std::max(1, static_cast<int>(std::lround(inset * s)));
     if (!boxes_.Contains(bw, bh, br, bb) && !MayMake()) return;
-    SDL_Texture* box = boxes_.Get(bw, bh, br, bb);
-    if (box) Quad(box, toPixel, x0, y0, x1, y1, fill);
+    BoxCache::Box box = boxes_.Get(bw, bh, br, bb);
+    if (box.texture && box.edge == 0) Quad(box.texture, toPixel, x0, y0, x1, y1, fill);
+    if (box.texture && box.edge > 0) NinePieces(box, toPixel, x0, y0, x1, y1, sx, sy, fill);
 
     // A box that writes its own text needs no name over it.
     if (fill.a < 0.05f || DrawsOwnText(object)) return;
@@ -357,8 +358,30 @@ void Renderer::DrawText(const Text& text, const Affine2D& toPixel) {
     Quad(block.texture, toPixel, left, bottom, left + bw, bottom + bh, text.color);
 }
 
+// A large box: its corners and sides at one texture pixel a screen pixel, the middle row and column
+// of the texture stretched over the rest. A box is symmetric, so its local rectangle's direction
+// does not matter.
+void Renderer::NinePieces(const BoxCache::Box& box, const Affine2D& toPixel, float x0, float y0, float x1,
+                          float y1, float pixelsPerX, float pixelsPerY, Color color) {
+    const float left = std::min(x0, x1), right = std::max(x0, x1);
+    const float bottom = std::min(y0, y1), top = std::max(y0, y1);
+    const float edgeX = static_cast<float>(box.edge) / pixelsPerX,
+                edgeY = static_cast<float>(box.edge) / pixelsPerY;
+    const float xs[4] = {left, left + edgeX, right - edgeX, right};
+    const float ys[4] = {top, top - edgeY, bottom + edgeY, bottom};  // texture rows run top down
+    // The texture's spans: the rim, the middle pixel, the rim. The pixels beside the middle one are
+    // as white as it is, so filtering across its sides changes nothing.
+    const float n = static_cast<float>(2 * box.edge + 1), e = static_cast<float>(box.edge);
+    const float from[3] = {0, e / n, (e + 1) / n};
+    const float to[3] = {e / n, (e + 1) / n, 1};
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < 3; ++column)
+            Quad(box.texture, toPixel, xs[column], ys[row + 1], xs[column + 1], ys[row], color,
+                 {from[column], from[row], to[column], to[row]});
+}
+
 void Renderer::Quad(SDL_Texture* texture, const Affine2D& toPixel, float x0, float y0, float x1, float y1,
-                    Color color) {
+                    Color color, const TextureSpan& span) {
     SDL_Color c = ToSdl(color);
     if (c.a == 0) return;
     // Texture rows run top down, local y runs up. This corner order (two triangles 0 1 2 and 0 2 3)
@@ -367,7 +390,7 @@ void Renderer::Quad(SDL_Texture* texture, const Affine2D& toPixel, float x0, flo
                                 toPixel.Apply({x0, y0})};
     const float xy[8] = {corners[0].x, corners[0].y, corners[1].x, corners[1].y,
                          corners[2].x, corners[2].y, corners[3].x, corners[3].y};
-    static constexpr float uv[8] = {0, 0, 1, 0, 1, 1, 0, 1};
+    const float uv[8] = {span.u0, span.v0, span.u1, span.v0, span.u1, span.v1, span.u0, span.v1};
     static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometryRaw(target_, texture, xy, 2 * sizeof(float), &c, 0, uv, 2 * sizeof(float), 4, indices,
                           6, sizeof(int));

@@ -27,6 +27,11 @@ class Text;
 
 namespace engine::render {
 
+// The part of a texture a quad shows, left top to right bottom, 0..1.
+struct TextureSpan {
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+};
+
 // Draws the loaded scenes onto an SDL renderer (a window's or a software one on a surface).
 //
 // World units: the design space is 720 x 1280 with (0, 0) at the screen centre and y up (see
@@ -84,8 +89,10 @@ private:
                          float pixelsPerUnit);
     void DrawLabel(const std::string& text, const Affine2D& toPixel, float centreX, float centreY,
                    float maxWidth, float unitsHigh, Color color);
+    void NinePieces(const BoxCache::Box& box, const Affine2D& toPixel, float x0, float y0, float x1, float y1,
+                    float pixelsPerX, float pixelsPerY, Color color);
     void Quad(SDL_Texture* texture, const Affine2D& toPixel, float x0, float y0, float x1, float y1,
-              Color color);
+              Color color, const TextureSpan& span = {});
 
     SDL_Renderer* target_;
     RenderHooks hooks_;

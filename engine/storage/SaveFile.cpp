@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/DataFolder.h"
 
 namespace engine {
 
@@ -79,15 +80,20 @@ void SaveFile::EnsureLoaded() {
     if (loaded_) return;
     loaded_ = true;
     AtomicFile file = StoreFile();
-    LoadResult result = file.Load([this](std::string_view bytes, std::string* reason) {
+    std::string loaded;
+    LoadResult result = file.Load([this, &loaded](std::string_view bytes, std::string* reason) {
         auto parsed = Parse(bytes, reason);
         if (!parsed) return false;
         values_ = std::move(*parsed);
+        loaded = bytes;
         return true;
     });
     fileKept_ = result.fileKept;
     // A state taken from the kept copy is made the file again.
     if (result.source == LoadSource::Backup) WriteFile();
+    if (result.source == LoadSource::Main && Engine::Current().Global<DataFolder>().Writable() &&
+        Serialize(values_) == loaded)
+        written_ = std::move(loaded);
 }
 
 const OrderedJson* SaveFile::FindValue(std::string_view key) {
@@ -225,13 +231,20 @@ bool SaveFile::DeleteFile() {
     EnsureLoaded();
     for (const auto& entry : values_) Engine::Current().trace().Add("save", "delete " + entry.first);
     values_.Clear();
+    written_.clear();
     if (fileKept_) return false;
     return StoreFile().Remove();
 }
 
 bool SaveFile::WriteFile() {
     if (fileKept_) return false;
-    return StoreFile().Write(Serialize(values_));
+    std::string bytes = Serialize(values_);
+    // A value saved again as it is (the room stages save the language at every start) leaves the
+    // file as it is: a durable write costs a frame tens of milliseconds on a busy disk.
+    if (bytes == written_) return true;
+    if (!StoreFile().Write(bytes)) return false;
+    written_ = std::move(bytes);
+    return true;
 }
 
 }  // namespace engine

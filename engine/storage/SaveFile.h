@@ -11,8 +11,8 @@
 namespace engine {
 
 // The key-value save file: bool, int, float, string and JSON values under text keys, every change
-// written to disk at once. Reached as Engine::Current().Global<SaveFile>(); the file, "save.json"
-// in the data folder, is loaded on first use.
+// written to disk at once (a save that changes nothing writes nothing). Reached as
+// Engine::Current().Global<SaveFile>(); the file, "save.json" in the data folder, is loaded on first use.
 //
 // On disk: {"version":1,"values":{KEY: VALUE, ...}}, keys in the order they were first saved, the
 // members of stored objects in the order they were built. A value's type is its JSON type: true or
@@ -69,6 +69,9 @@ private:
     // A file that could not be read is kept as it is: nothing is written over it in this run.
     bool fileKept_ = false;
     Values values_;
+    // What the file holds as this run knows it: the bytes it last wrote, or read from a folder it may
+    // write. Empty when unknown.
+    std::string written_;
 };
 
 template <>
