@@ -199,3 +199,23 @@ TEST(ScreenshotTest, ATextureBudgetSpreadsANewSceneOverFramesAndEndsComplete) {
     EXPECT_TRUE(spread.renderer().Complete());
     EXPECT_EQ(Pixels(spread.Surface()), Pixels(whole.Surface()));
 }
+
+// A box too large for one texture is drawn in nine pieces, pixel for pixel as a whole texture draws
+// it: a box a little wider than the largest drawn whole, both leaving the screen on the right, looks
+// the same.
+TEST(ScreenshotTest, ALargeBoxDrawsAsAWholeTextureWould) {
+    auto shot = [](float width) {
+        Engine engine{EngineOptions{.assetDir = RenderData, .echoLog = false}};
+        Scene& scene = *engine.scenes().CreateEmpty("Shot");
+        Image* box = AddImage(scene, "Backdrop", "rooms/backdrop", {-340, 600}, {width, 1000});
+        box->gameObject().transform.pivot = {0, 1};
+        box->color = {0.9f, 0.8f, 0.7f, 1};
+        render::OffscreenSurface surface(720, 1280);
+        EXPECT_TRUE(surface.Ok()) << surface.Error();
+        surface.DrawScenes();
+        return Pixels(surface.Surface());
+    };
+    static_assert(1000 * 1000 <= render::BoxCache::LargePixels &&
+                  1100 * 1000 > render::BoxCache::LargePixels);
+    EXPECT_EQ(shot(1100), shot(1000));
+}

@@ -215,6 +215,33 @@ TEST_F(SaveFileTest, UnwritableFolderFailsTheSaveAndKeepsTheValue) {
               std::vector<std::string>{engine::DataFolder::ReadOnlyNotice});
 }
 
+// A save that leaves the values as they are (the room stages save the language at every start)
+// is traced and answered as saved but writes nothing, in the run that wrote the file and in the next
+// one; a save that changes them writes as ever. Where nothing can be written, the same save fails
+// every time.
+TEST_F(SaveFileTest, ASaveThatChangesNothingWritesNothing) {
+    Save().Save("Localize", "Chinese");
+    Save().Save("StageId", 2);
+    const std::string file = TempFolder::ReadFile(MainFile());
+    const std::string copy = TempFolder::ReadFile(MainFile() + ".bak");  // a write would make it `file`
+    EXPECT_TRUE(Save().Save("Localize", "Chinese"));
+    Reopen();
+    EXPECT_TRUE(Save().Save("Localize", "Chinese"));
+    EXPECT_EQ(Details("save"), std::vector<std::string>{"Localize \"Chinese\""});
+    EXPECT_EQ(TempFolder::ReadFile(MainFile()), file);
+    EXPECT_EQ(TempFolder::ReadFile(MainFile() + ".bak"), copy);
+
+    EXPECT_TRUE(Save().Save("StageId", 3));
+    EXPECT_EQ(TempFolder::ReadFile(MainFile() + ".bak"), file);
+    Reopen();
+    EXPECT_EQ(Save().Load<int>("StageId"), 3);
+
+    TempFolder::WriteFile(dir / "plain", "x");
+    Reopen(dir / "plain/data");
+    EXPECT_FALSE(Save().Save("StageId", 3));
+    EXPECT_FALSE(Save().Save("StageId", 3));
+}
+
 TEST_F(SaveFileTest, ValuesThatCouldNotBeReadBackAreRefused) {
     Save().Save("Volume", 0.5f);
     OrderedJson deep = 1;

@@ -223,6 +223,17 @@ TEST_F(StorageFaultsTest, ASecondGameOnTheFolderWritesNothing) {
     EXPECT_TRUE(Prefs().Save());
 }
 
+// Nor does it call saved a value the file already holds: the folder is not this run's to vouch for.
+TEST_F(StorageFaultsTest, ASecondGameSavingWhatTheFileHoldsIsRefusedToo) {
+    dir.Write("save.json", GoodSave);
+    int other = ::open((dir / DataFolder::LockFileName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    Open();
+    EXPECT_FALSE(Save().Save("CheckOpening", true));
+    ::close(other);
+}
+
 // Bad files set aside in two runs are both kept.
 TEST_F(StorageFaultsTest, ASetAsideFileNeverReplacesAnEarlierOne) {
     for (const char* bad : {"{first", "{second"}) {
