@@ -60,7 +60,9 @@ const char* WindowOptions::Usage() {
            "  --screenshot FILE  no window: play SECONDS of game time, write a PNG of the screen, exit\n"
            "  --stats            at exit, print the time to the first frame, frame and draw times (the "
            "worst\n"
-           "                     frame of a scene switch), the CPU share and peak memory\n"
+           "                     frame of a scene switch, and of each switch by the scene it loaded), the "
+           "CPU\n"
+           "                     share and peak memory\n"
            "  --script FILE      timed input, one \"SECONDS press|move|release|click X Y\", \"SECONDS size W "
            "H\"\n"
            "                     (window pixels), \"SECONDS back|blur|focus|close\" a line\n";
