@@ -68,31 +68,29 @@ private:
         return text;
     }
 
-    // The state after the node's actions and then `next` (none: the node's own), played from the
-    // start; `atNode` looks at the play before `next`.
-    std::optional<Observation> Replay(int n, const PlayerAction* next, std::string& error,
-                                      const std::function<void(const ExplorePlay&)>& atNode = {}) {
+    // A play at the node's state, its actions played from the start; null, saying why, when the
+    // replay went another way.
+    std::unique_ptr<ExplorePlay> PlayTo(int n, std::string& error) {
         auto play = NewPlay();
-        std::string missing;
-        if (!play->Start(missing, nodes_[0].settled)) {
-            error = missing;
-            return std::nullopt;
-        }
+        if (!play->Start(error, nodes_[0].settled)) return nullptr;
         std::vector<int> chain;
         for (int i = n; i > 0; i = nodes_[i].parent) chain.insert(chain.begin(), i);
         for (int i : chain)
             if (!play->Apply(nodes_[i].action, error, nodes_[i].settled)) {
                 error = "the replay went another way at \"" + nodes_[i].action.Text() + "\": " + error;
-                return std::nullopt;
+                return nullptr;
             }
         play->SetAnimated(nodes_[n].animated);
-        if (atNode) atNode(*play);
-        if (!next) return std::nullopt;
-        if (!play->Apply(*next, error)) return std::nullopt;
-        Observation o = play->Observe();
-        lastSettle_ = play->LastSettle();
-        lastAnimated_ = play->Animated();
-        result_.simulatedSeconds += play->VirtualSeconds();
+        return play;
+    }
+
+    // The state after the action, in a play just made (its virtual time is the replay's).
+    std::optional<Observation> Try(ExplorePlay& play, const PlayerAction& action, std::string& error) {
+        if (!play.Apply(action, error)) return std::nullopt;
+        Observation o = play.Observe();
+        lastSettle_ = play.LastSettle();
+        lastAnimated_ = play.Animated();
+        result_.simulatedSeconds += play.VirtualSeconds();
         return o;
     }
 
@@ -172,9 +170,12 @@ private:
                 return false;
             }
             std::string error;
-            auto o = Replay(n, &action, error, [&](const ExplorePlay& play) {
-                if (n == guideNode_) MatchGuide(play, action);
-            });
+            std::optional<Observation> o;
+            // One play at a time: the engine is one a process.
+            if (auto play = PlayTo(n, error)) {
+                if (n == guideNode_) MatchGuide(*play, action);
+                o = Try(*play, action, error);
+            }
             if (!o) {
                 if (faultsSeen_.insert(error).second) {
                     auto path = TextOf(PathTo(n));
@@ -215,9 +216,8 @@ private:
         if (nodes_[n].expanded) {
             // Reached again: a play there tells which of its actions is the guide's move.
             std::string error;
-            Replay(n, nullptr, error, [&](const ExplorePlay& play) {
-                for (const auto& action : nodes_[n].actions) MatchGuide(play, action);
-            });
+            if (auto play = PlayTo(n, error))
+                for (const auto& action : nodes_[n].actions) MatchGuide(*play, action);
         } else {
             if (!Expand(n, started)) return false;
             if (!nodes_[n].expanded) return LoseGuide(n, "its state lies beyond the depth limit");
