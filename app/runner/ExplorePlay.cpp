@@ -350,7 +350,8 @@ std::optional<std::string> ExplorePlay::EndingSince() const {
             if (clearScenes_.count(name)) return "clear";
             // The last room stage records its clear and leaves for the room set's ending.
             if (exitScenes_.count(name))
-                return target_.stageId > 0 && services::ReadPref("StageClear_" + std::to_string(target_.stageId))
+                return target_.stageId > 0 &&
+                               services::ReadPref("StageClear_" + std::to_string(target_.stageId))
                            ? "clear"
                            : "left for " + name;
         }

@@ -129,11 +129,11 @@ void PrintExploreTable(const std::vector<ExploreResult>& results, double wallSec
         std::string endings;
         for (const auto& [ending, path] : r.endings) endings += (endings.empty() ? "" : ", ") + ending;
         // A clear found along the guide and not shown to be the shortest: the range its length has.
-        std::string clear = r.ClearShortest() ? std::to_string(r.ClearActions())
-                            : r.ClearReached()
-                                ? std::to_string(r.endingsCheckedUpTo + 1) + ".." + std::to_string(r.ClearActions())
-                            : r.Undecided()  ? "?"
-                                             : "none";
+        std::string clear = r.ClearShortest()  ? std::to_string(r.ClearActions())
+                            : r.ClearReached() ? std::to_string(r.endingsCheckedUpTo + 1) + ".." +
+                                                     std::to_string(r.ClearActions())
+                            : r.Undecided() ? "?"
+                                            : "none";
         int dead = 0;
         for (const auto& d : r.deadEnds)
             if (d.intendedBecause.empty()) ++dead;

@@ -1,9 +1,8 @@
 #include "app/runner/Explorer.h"
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <deque>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_map>

@@ -50,8 +50,8 @@ struct ExploreResult {
     std::vector<ExploreFinding> faults;                       // engine errors on the way
     int states = 0;
     int expanded = 0;
-    int guidedStates = 0;    // states expanded along the guide
-    std::string guideLost;   // why the guide could not be followed to its end
+    int guidedStates = 0;   // states expanded along the guide
+    std::string guideLost;  // why the guide could not be followed to its end
     // Every ending within this many actions was found (every state nearer the start was
     // expanded); -1: every state was.
     int endingsCheckedUpTo = -1;
