@@ -15,6 +15,9 @@ using Clock = std::chrono::steady_clock;
 
 // How many of the guide's moves may be passed over to find the next one among a state's actions.
 constexpr std::size_t GuideLookahead = 3;
+// Guided expansions for each breadth-first one: the guided ones go deeper and cost more plays, the
+// breadth-first ones cover the start.
+constexpr int GuidedPerBreadthFirst = 2;
 
 struct Node {
     int parent = -1;
@@ -135,17 +138,17 @@ private:
         result_.simulatedSeconds += first->VirtualSeconds();
         first.reset();
         if (!options_.guide.empty()) guideNode_ = 0;
-        // Guided and breadth-first expansions take turns, so that the breadth-first half keeps
+        // Guided and breadth-first expansions take turns, so that the breadth-first ones keep
         // looking for dead ends, soft locks and shorter clears near the start.
-        bool guideTurn = true;
+        int guidedInTurn = 0;
         while (guideNode_ >= 0 || !queue_.empty()) {
             if (auto why = OverLimit(started); !why.empty()) return Stop(why);
-            if (guideNode_ >= 0 && (guideTurn || queue_.empty())) {
-                guideTurn = false;
+            if (guideNode_ >= 0 && (guidedInTurn < GuidedPerBreadthFirst || queue_.empty())) {
+                ++guidedInTurn;
                 if (!FollowGuide(started)) return;
                 continue;
             }
-            guideTurn = true;
+            guidedInTurn = 0;
             int n = queue_.front();
             queue_.pop_front();
             if (!Expand(n, started)) return;
