@@ -139,6 +139,10 @@ int main(int argc, char** argv) {
             Usage();
             return 2;
         }
+        if (explore.guided && explore.scenarioFolder.empty()) {
+            std::fprintf(stderr, "veru-play: --guided follows the clear scenarios of --scenarios DIR\n");
+            return 2;
+        }
         explore.options.assetDir = options.assetDir;
         explore.options.overlayDir = options.overlayDir;
         explore.options.echoLog = options.echoLog;

@@ -88,8 +88,9 @@ void PrintExploreResult(const ExploreResult& r) {
     if (!r.guideLost.empty()) std::printf("  guide lost: %s\n", r.guideLost.c_str());
     if (r.guidedStates > 0) std::printf("  %d states expanded along the clear scenario\n", r.guidedStates);
     if (r.ClearReached() && !r.ClearShortest())
-        std::printf("  every state within %d actions was expanded: no clear is shorter than %d\n",
-                    r.endingsCheckedUpTo - 1, r.endingsCheckedUpTo + 1);
+        std::printf(
+            "  every state within %d action%s of the start was expanded: no clear is shorter than %d\n",
+            r.endingsCheckedUpTo - 1, r.endingsCheckedUpTo == 2 ? "" : "s", r.endingsCheckedUpTo + 1);
     for (const auto& [ending, path] : r.endings) {
         std::printf("  %s in %d actions:\n", ending.c_str(), CountedActions(path));
         PrintPath(path);

@@ -18,7 +18,7 @@ struct ExploreOptions {
     double maxSeconds = 0;     // >0: wall time a stage's search may take
     long long maxReplays = 0;  // >0: plays from the start a stage's search may make (deterministic)
     // A search the limits cut short before it found the clear passes, said as undecided: for a
-    // budget too small to decide every stage (the sanitizer build in CI).
+    // budget too small to decide every stage.
     bool tolerateCut = false;
     bool stopAtClear = false;  // end a stage's search at its first clear
     // Moves of the stage's clear scenario. The states they lead through are expanded in turn with
