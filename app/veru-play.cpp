@@ -24,7 +24,7 @@ void Usage() {
         "[--verbose]\n"
         "       veru-play --explore STAGES|--explore-scene NAME [--max-depth N] [--max-states N]\n"
         "                 [--max-seconds S] [--max-replays N] [--stop-at-clear] [--tolerate-cut]\n"
-        "                 [--wait-action S] [--intended FILE] [--scenarios DIR] [--strict]\n"
+        "                 [--wait-action S] [--intended FILE] [--scenarios DIR [--guided]] [--strict]\n"
         "                 [--assets DIR] [--verbose]\n"
         "Plays each scenario file (folders: every *.scenario below them, in name order),\n"
         "or N random player actions from a fresh profile at the title (with --stages, N\n"
@@ -111,6 +111,8 @@ int main(int argc, char** argv) {
             explore.scenarioFolder = argv[++i];
         } else if (a == "--strict") {
             explore.strict = true;
+        } else if (a == "--guided") {
+            explore.guided = true;
         } else if (a == "--verbose") {
             options.echoLog = true;
         } else if (a == "--help" || a == "-h") {
@@ -135,6 +137,10 @@ int main(int argc, char** argv) {
     if (exploring) {
         if (!inputs.empty() || soak) {
             Usage();
+            return 2;
+        }
+        if (explore.guided && explore.scenarioFolder.empty()) {
+            std::fprintf(stderr, "veru-play: --guided follows the clear scenarios of --scenarios DIR\n");
             return 2;
         }
         explore.options.assetDir = options.assetDir;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "app/runner/ScenarioFile.h"
 
@@ -29,6 +30,21 @@ bool IsClearCheck(const std::vector<std::string>& w) {
     return w.size() >= 3 && w[0] == "expect" && w[1] == "pref" && w[2].rfind("StageClear_", 0) == 0;
 }
 
+// The stage a tap on the stage select opens ("tap name:StageItemN"), or 0.
+int StageItemTapped(const std::vector<std::string>& w) {
+    const std::string prefix = "name:StageItem";
+    if (w.size() != 2 || w[0] != "tap" || w[1].rfind(prefix, 0) != 0) return 0;
+    return std::atoi(w[1].c_str() + prefix.size());
+}
+
+// The line as a move of the explorer's: "tap SELECTOR" or "drag item ID to SELECTOR".
+std::optional<PlayerAction> MoveOf(const std::vector<std::string>& w) {
+    if (w.size() == 2 && w[0] == "tap") return PlayerAction{PlayerAction::Kind::Tap, w[1]};
+    if (w.size() == 5 && w[0] == "drag" && w[1] == "item" && w[3] == "to")
+        return PlayerAction{PlayerAction::Kind::DragItem, w[4], std::atoi(w[2].c_str())};
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::map<int, ClearScenario> FindClearScenarios(const std::string& folder, const std::string& stageTable) {
@@ -40,15 +56,27 @@ std::map<int, ClearScenario> FindClearScenarios(const std::string& folder, const
         if (!e.is_regular_file() || e.path().extension() != ".scenario") continue;
         if (e.path().filename().string().find("clear") == std::string::npos) continue;
         ScenarioFile file = ReadScenarioFile(e.path().string());
-        int stage = 0, actions = 0;
+        int stage = 0;
+        ClearScenario scenario{e.path().string()};
         bool cleared = false;
         for (const auto& line : file.lines) {
             const auto& w = line.words;
+            if (w.empty()) continue;
             if (stage == 0 && w.size() > 1 && (w[0] == "stage" || w[0] == "room")) {
                 int n = std::atoi(w[1].c_str());
                 stage = w[0] == "stage" ? n : (sceneIds.count(n) ? sceneIds[n] : 0);
             }
-            if (w[0] == "tap" || w[0] == "drag") ++actions;
+            if (stage == 0 && StageItemTapped(w) > 0) {
+                // Opened from the book: what was tapped before is the stage select's, not the stage's.
+                stage = StageItemTapped(w);
+                scenario.actions = 0;
+                scenario.moves.clear();
+                continue;
+            }
+            if (w[0] == "tap" || w[0] == "drag") {
+                ++scenario.actions;
+                if (auto move = MoveOf(w)) scenario.moves.push_back(*move);
+            }
             if (IsClearCheck(w)) {
                 cleared = true;
                 break;
@@ -56,7 +84,7 @@ std::map<int, ClearScenario> FindClearScenarios(const std::string& folder, const
         }
         if (stage <= 0 || !cleared) continue;
         auto it = found.find(stage);
-        if (it == found.end() || actions < it->second.actions) found[stage] = {e.path().string(), actions};
+        if (it == found.end() || scenario.actions < it->second.actions) found[stage] = std::move(scenario);
     }
     return found;
 }

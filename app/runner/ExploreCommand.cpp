@@ -80,8 +80,11 @@ int RunExploreCommand(const ExploreCommand& command) {
     std::vector<ExploreResult> results;
     bool failed = false;
     for (const auto& target : command.targets) {
-        ExploreResult r = Explore(target, command.options, intended, url);
-        if (auto it = scenarios.find(target.stageId); it != scenarios.end()) {
+        auto it = scenarios.find(target.stageId);
+        ExploreOptions options = command.options;
+        if (command.guided && it != scenarios.end()) options.guide = it->second.moves;
+        ExploreResult r = Explore(target, options, intended, url);
+        if (it != scenarios.end()) {
             r.clearScenario = it->second.path;
             r.clearScenarioActions = it->second.actions;
         }

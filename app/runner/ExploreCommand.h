@@ -14,6 +14,7 @@ struct ExploreCommand {
     std::string intendedFile;    // the reviewed dead ends; empty: none are intended
     std::string scenarioFolder;  // where the stages' clear scenarios are; empty: no comparison
     bool strict = false;         // a missing stage fails too
+    bool guided = false;         // the clear scenarios guide the search (see ExploreOptions::guide)
 };
 
 // "all" (stage ids 1 to 84), "N", "A-B", or a comma list of those; false on anything else.

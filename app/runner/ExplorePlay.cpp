@@ -348,7 +348,12 @@ std::optional<std::string> ExplorePlay::EndingSince() const {
         if (l.kind == "scene" && l.details.rfind("load ", 0) == 0) {
             std::string name = l.details.substr(5, l.details.find(' ', 5) - 5);
             if (clearScenes_.count(name)) return "clear";
-            if (exitScenes_.count(name)) return "left for " + name;
+            // The last room stage records its clear and leaves for the room set's ending.
+            if (exitScenes_.count(name))
+                return target_.stageId > 0 &&
+                               services::ReadPref("StageClear_" + std::to_string(target_.stageId))
+                           ? "clear"
+                           : "left for " + name;
         }
     }
     return std::nullopt;
@@ -359,6 +364,14 @@ std::optional<std::string> ExplorePlay::FaultSince() const {
     for (std::size_t i = startMark_; i < lines.size(); ++i)
         if (auto fault = EngineFault(lines[i])) return *fault + ": " + lines[i].details.substr(6);
     return std::nullopt;
+}
+
+bool ExplorePlay::SameMove(const PlayerAction& a, const PlayerAction& b) const {
+    if (a.kind != b.kind || a.item != b.item) return false;
+    if (a.kind == PlayerAction::Kind::Wait) return true;
+    std::string error;
+    GameObject* to = services::Select(a.target, error);
+    return to && to == services::Select(b.target, error);
 }
 
 Observation ExplorePlay::Observe() {

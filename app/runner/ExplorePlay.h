@@ -73,6 +73,8 @@ public:
     // False, saying why, when the action's object is no longer there.
     bool Apply(const PlayerAction& action, std::string& error, std::optional<double> settled = std::nullopt);
     Observation Observe();
+    // Whether the two actions are one move here: the same kind and item, on the same object.
+    bool SameMove(const PlayerAction& a, const PlayerAction& b) const;
     double VirtualSeconds() const;
     // How long the last settle ran, and the objects found looping so far, for a replay to repeat.
     double LastSettle() const { return lastSettle_; }

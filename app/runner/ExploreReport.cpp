@@ -85,6 +85,12 @@ void PrintExploreResult(const ExploreResult& r) {
         std::printf("  clear scenario %s plays %d actions%s\n", r.clearScenario.c_str(),
                     r.clearScenarioActions,
                     r.ClearActions() > r.clearScenarioActions ? ": the shortest clear found is LONGER" : "");
+    if (!r.guideLost.empty()) std::printf("  guide lost: %s\n", r.guideLost.c_str());
+    if (r.guidedStates > 0) std::printf("  %d states expanded along the clear scenario\n", r.guidedStates);
+    if (r.ClearReached() && !r.ClearShortest())
+        std::printf(
+            "  every state within %d action%s of the start was expanded: no clear is shorter than %d\n",
+            r.endingsCheckedUpTo - 1, r.endingsCheckedUpTo == 2 ? "" : "s", r.endingsCheckedUpTo + 1);
     for (const auto& [ending, path] : r.endings) {
         std::printf("  %s in %d actions:\n", ending.c_str(), CountedActions(path));
         PrintPath(path);
@@ -123,9 +129,12 @@ void PrintExploreTable(const std::vector<ExploreResult>& results, double wallSec
         }
         std::string endings;
         for (const auto& [ending, path] : r.endings) endings += (endings.empty() ? "" : ", ") + ending;
-        std::string clear = r.ClearReached() ? std::to_string(r.ClearActions())
-                            : r.Undecided()  ? "?"
-                                             : "none";
+        // A clear found along the guide and not shown to be the shortest: the range its length has.
+        std::string clear = r.ClearShortest()  ? std::to_string(r.ClearActions())
+                            : r.ClearReached() ? std::to_string(r.endingsCheckedUpTo + 1) + ".." +
+                                                     std::to_string(r.ClearActions())
+                            : r.Undecided() ? "?"
+                                            : "none";
         int dead = 0;
         for (const auto& d : r.deadEnds)
             if (d.intendedBecause.empty()) ++dead;

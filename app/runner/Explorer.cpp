@@ -1,5 +1,6 @@
 #include "app/runner/Explorer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <memory>
@@ -12,6 +13,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// How many of the guide's moves may be passed over to find the next one among a state's actions.
+constexpr std::size_t GuideLookahead = 3;
+// Guided expansions for each breadth-first one: the guided ones go deeper and cost more plays, the
+// breadth-first ones cover the start.
+constexpr int GuidedPerBreadthFirst = 2;
+
 struct Node {
     int parent = -1;
     PlayerAction action;             // from the parent
@@ -21,6 +28,7 @@ struct Node {
     std::optional<std::string> ending;
     std::vector<PlayerAction> actions;
     std::vector<int> next;
+    std::map<std::string, int> childOf;  // action text -> the state it led to
     bool expanded = false;
     bool Locked() const { return !ending && actions.empty(); }
 };
@@ -36,6 +44,7 @@ public:
         result_.label = target_.Label();
         result_.tolerateCut = options_.tolerateCut;
         Explore(started);
+        if (!result_.missing) ShortestEndings();
         Judge();
         result_.states = static_cast<int>(nodes_.size());
         result_.seconds = std::chrono::duration<double>(Clock::now() - started).count();
@@ -61,27 +70,29 @@ private:
         return text;
     }
 
-    // The state after the node's actions and then `next`, played from the start.
-    std::optional<Observation> Replay(int n, const PlayerAction& next, std::string& error) {
+    // A play at the node's state, its actions played from the start; null, saying why, when the
+    // replay went another way.
+    std::unique_ptr<ExplorePlay> PlayTo(int n, std::string& error) {
         auto play = NewPlay();
-        std::string missing;
-        if (!play->Start(missing, nodes_[0].settled)) {
-            error = missing;
-            return std::nullopt;
-        }
+        if (!play->Start(error, nodes_[0].settled)) return nullptr;
         std::vector<int> chain;
         for (int i = n; i > 0; i = nodes_[i].parent) chain.insert(chain.begin(), i);
         for (int i : chain)
             if (!play->Apply(nodes_[i].action, error, nodes_[i].settled)) {
                 error = "the replay went another way at \"" + nodes_[i].action.Text() + "\": " + error;
-                return std::nullopt;
+                return nullptr;
             }
         play->SetAnimated(nodes_[n].animated);
-        if (!play->Apply(next, error)) return std::nullopt;
-        Observation o = play->Observe();
-        lastSettle_ = play->LastSettle();
-        lastAnimated_ = play->Animated();
-        result_.simulatedSeconds += play->VirtualSeconds();
+        return play;
+    }
+
+    // The state after the action, in a play just made (its virtual time is the replay's).
+    std::optional<Observation> Try(ExplorePlay& play, const PlayerAction& action, std::string& error) {
+        if (!play.Apply(action, error)) return std::nullopt;
+        Observation o = play.Observe();
+        lastSettle_ = play.LastSettle();
+        lastAnimated_ = play.Animated();
+        result_.simulatedSeconds += play.VirtualSeconds();
         return o;
     }
 
@@ -126,38 +137,144 @@ private:
         Add(first->Observe(), -1, {});
         result_.simulatedSeconds += first->VirtualSeconds();
         first.reset();
-        bool depthCut = false;
-        while (!queue_.empty()) {
+        if (!options_.guide.empty()) guideNode_ = 0;
+        // Guided and breadth-first expansions take turns, so that the breadth-first ones keep
+        // looking for dead ends, soft locks and shorter clears near the start.
+        int guidedInTurn = 0;
+        while (guideNode_ >= 0 || !queue_.empty()) {
             if (auto why = OverLimit(started); !why.empty()) return Stop(why);
-            int n = queue_.front();
-            queue_.pop_front();
-            if (nodes_[n].ending || nodes_[n].Locked()) continue;
-            if (nodes_[n].depth >= options_.maxDepth) {
-                depthCut = true;
+            if (guideNode_ >= 0 && (guidedInTurn < GuidedPerBreadthFirst || queue_.empty())) {
+                ++guidedInTurn;
+                if (!FollowGuide(started)) return;
                 continue;
             }
-            std::vector<PlayerAction> actions = nodes_[n].actions;
-            for (const auto& action : actions) {
-                if (auto why = OverLimit(started); !why.empty()) return Stop(why);
-                std::string error;
-                auto o = Replay(n, action, error);
-                if (!o) {
-                    if (faultsSeen_.insert(error).second) {
-                        auto path = TextOf(PathTo(n));
-                        path.push_back(action.Text());
-                        result_.faults.push_back({path, error, ""});
-                    }
-                    continue;
-                }
-                int c = Add(*o, n, action);
-                nodes_[n].next.push_back(c);
-                if (options_.stopAtClear && o->ending == "clear") return Stop("clear found");
-            }
-            nodes_[n].expanded = true;
-            ++result_.expanded;
+            guidedInTurn = 0;
+            int n = queue_.front();
+            queue_.pop_front();
+            if (!Expand(n, started)) return;
         }
-        if (depthCut) return Stop("depth limit");
+        if (depthCut_) return Stop("depth limit");
         result_.complete = true;
+    }
+
+    // Every action from the node, each played from the start. False when the search must stop.
+    // With the guide at this node, notes which action makes the guide's next move (`guideMatch`).
+    bool Expand(int n, Clock::time_point started) {
+        if (nodes_[n].expanded || nodes_[n].ending || nodes_[n].Locked()) return true;
+        if (nodes_[n].depth >= options_.maxDepth) {
+            depthCut_ = true;
+            return true;
+        }
+        std::vector<PlayerAction> actions = nodes_[n].actions;
+        for (const auto& action : actions) {
+            if (auto why = OverLimit(started); !why.empty()) {
+                Stop(why);
+                return false;
+            }
+            std::string error;
+            std::optional<Observation> o;
+            // One play at a time: the engine is one a process.
+            if (auto play = PlayTo(n, error)) {
+                if (n == guideNode_) MatchGuide(*play, action);
+                o = Try(*play, action, error);
+            }
+            if (!o) {
+                if (faultsSeen_.insert(error).second) {
+                    auto path = TextOf(PathTo(n));
+                    path.push_back(action.Text());
+                    result_.faults.push_back({path, error, ""});
+                }
+                continue;
+            }
+            int c = Add(*o, n, action);
+            nodes_[n].next.push_back(c);
+            nodes_[n].childOf[action.Text()] = c;
+            if (options_.stopAtClear && o->ending == "clear") {
+                Stop("clear found");
+                return false;
+            }
+        }
+        nodes_[n].expanded = true;
+        ++result_.expanded;
+        return true;
+    }
+
+    // Whether the action makes one of the guide's next moves; the earliest one wins. A few of the
+    // guide's moves may be skipped: the explorer's settle can make a scenario's tap needless.
+    void MatchGuide(const ExplorePlay& play, const PlayerAction& action) {
+        std::size_t end = std::min(options_.guide.size(), guideStep_ + GuideLookahead);
+        for (std::size_t s = guideStep_; s < end && (!guideMatch_ || s < guideMatchStep_); ++s)
+            if (play.SameMove(action, options_.guide[s])) {
+                guideMatch_ = action.Text();
+                guideMatchStep_ = s;
+                return;
+            }
+    }
+
+    // Expands the guide's node and moves the guide on to the state its next move leads to.
+    bool FollowGuide(Clock::time_point started) {
+        int n = guideNode_;
+        guideMatch_.reset();
+        if (nodes_[n].expanded) {
+            // Reached again: a play there tells which of its actions is the guide's move.
+            std::string error;
+            if (auto play = PlayTo(n, error))
+                for (const auto& action : nodes_[n].actions) MatchGuide(*play, action);
+        } else {
+            if (!Expand(n, started)) return false;
+            if (!nodes_[n].expanded) return LoseGuide(n, "its state lies beyond the depth limit");
+        }
+        auto it = guideMatch_ ? nodes_[n].childOf.find(*guideMatch_) : nodes_[n].childOf.end();
+        if (it == nodes_[n].childOf.end())
+            return LoseGuide(n, "no action makes its move \"" + options_.guide[guideStep_].Text() + "\"");
+        ++result_.guidedStates;
+        guideNode_ = it->second;
+        guideStep_ = guideMatchStep_ + 1;
+        const Node& c = nodes_[guideNode_];
+        if (c.ending || c.Locked() || guideStep_ >= options_.guide.size()) guideNode_ = -1;
+        return true;
+    }
+
+    bool LoseGuide(int n, const std::string& why) {
+        auto path = TextOf(PathTo(n));
+        std::string after = path.empty() ? "at the start" : "after \"" + path.back() + "\"";
+        result_.guideLost = "the clear scenario was followed " + std::to_string(result_.guidedStates) +
+                            " moves; " + after + " " + why;
+        guideNode_ = -1;
+        return true;
+    }
+
+    // The shortest action list to each ending among the actions tried, and how many actions from
+    // the start every state was expanded: no clear shorter than that went unseen.
+    void ShortestEndings() {
+        std::vector<int> dist(nodes_.size(), -1), from(nodes_.size(), -1);
+        std::vector<std::string> by(nodes_.size());
+        std::deque<int> open{0};
+        dist[0] = 0;
+        while (!open.empty()) {
+            int n = open.front();
+            open.pop_front();
+            for (const auto& [action, c] : nodes_[n].childOf)
+                if (dist[c] < 0) {
+                    dist[c] = dist[n] + 1, from[c] = n, by[c] = action;
+                    open.push_back(c);
+                }
+        }
+        int unexpanded = -1;
+        for (std::size_t i = 0; i < nodes_.size(); ++i) {
+            const Node& node = nodes_[i];
+            if (dist[i] >= 0 && !node.expanded && !node.ending && !node.Locked() &&
+                (unexpanded < 0 || dist[i] < unexpanded))
+                unexpanded = dist[i];
+            if (!node.ending || dist[i] < 0) continue;
+            std::vector<std::string> path;
+            for (int n = static_cast<int>(i); n > 0; n = from[n]) path.insert(path.begin(), by[n]);
+            auto& known = result_.endings[*node.ending];
+            if (path.size() < known.size()) known = path;
+        }
+        // Every state fewer than `unexpanded` actions from the start was expanded, so every ending
+        // within `unexpanded` actions was found.
+        result_.endingsCheckedUpTo = unexpanded;
     }
 
     void Stop(const std::string& why) { result_.stoppedBecause = why; }
@@ -207,6 +324,12 @@ private:
     std::set<std::string> faultsSeen_;
     double lastSettle_ = 0;  // of the play that found the next node
     std::set<std::string> lastAnimated_;
+    bool depthCut_ = false;
+    // The guide: the state whose expansion follows it next (-1: not following), the move there.
+    int guideNode_ = -1;
+    std::size_t guideStep_ = 0;
+    std::optional<std::string> guideMatch_;  // the action making it, once found
+    std::size_t guideMatchStep_ = 0;
 };
 
 }  // namespace

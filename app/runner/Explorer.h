@@ -18,14 +18,18 @@ struct ExploreOptions {
     double maxSeconds = 0;     // >0: wall time a stage's search may take
     long long maxReplays = 0;  // >0: plays from the start a stage's search may make (deterministic)
     // A search the limits cut short before it found the clear passes, said as undecided: for a
-    // budget too small to decide every stage (the sanitizer build in CI).
+    // budget too small to decide every stage.
     bool tolerateCut = false;
-    bool stopAtClear = false;  // end a stage's search at its first clear (the shortest one)
+    bool stopAtClear = false;  // end a stage's search at its first clear
+    // Moves of the stage's clear scenario. The states they lead through are expanded in turn with
+    // the breadth-first ones, so that a deep clear is reached within a small budget.
+    std::vector<PlayerAction> guide;
     ExploreTiming timing;
     // Reaching one of these scenes is the clear of a chained episode, whose ending scene records it.
     std::set<std::string> clearScenes = {"Ending", "Ending2"};
-    // Reaching one of these leaves the stage for a scene of the game's own, without a clear (the
-    // room set's ending behind the key-chain rooms' heart door): an ending of the play, no dead end.
+    // Reaching one of these leaves the stage for a scene of the game's own (the room set's ending
+    // behind the key-chain rooms' heart door): a clear when the stage recorded one, else an ending
+    // of the play, no dead end.
     std::set<std::string> exitScenes = {"RyEnding"};
 };
 
@@ -46,6 +50,11 @@ struct ExploreResult {
     std::vector<ExploreFinding> faults;                       // engine errors on the way
     int states = 0;
     int expanded = 0;
+    int guidedStates = 0;   // states expanded along the guide
+    std::string guideLost;  // why the guide could not be followed to its end
+    // Every ending within this many actions was found (every state nearer the start was
+    // expanded); -1: every state was.
+    int endingsCheckedUpTo = -1;
     bool complete = false;       // every state found was expanded within the limits
     std::string stoppedBecause;  // "clear found", "state limit", "depth limit", "time limit"
     double seconds = 0;
@@ -55,7 +64,13 @@ struct ExploreResult {
     std::string clearScenario;
     int clearScenarioActions = -1;
 
-    int ClearActions() const;  // taps and drags of the shortest clear; -1 without one
+    int ClearActions() const;  // taps and drags of the shortest clear found; -1 without one
+    // The shortest clear found is the shortest there is: every ending one action shorter was found.
+    bool ClearShortest() const {
+        auto it = endings.find("clear");
+        return it != endings.end() &&
+               (endingsCheckedUpTo < 0 || static_cast<int>(it->second.size()) <= endingsCheckedUpTo + 1);
+    }
 
     bool tolerateCut = false;
 

@@ -59,7 +59,8 @@ TEST(ExplorerInputs, StageListsTakeAllRangesAndCommas) {
 }
 
 // A clear scenario counts its taps and drags up to its clear check; room lines go through the
-// stage table; a file that never checks a clear (the first half of a chained episode) is no clear.
+// stage table; a file that never checks a clear (the first half of a chained episode) is no clear;
+// one that opens its stage from the book counts from the stage's tap on.
 TEST(ExplorerInputs, ClearScenariosCountActionsUpToTheClear) {
     TempFolder dir;
     Write(dir / "Stage.json", R"([{"SceneID": 60, "StageID": 1}, {"SceneID": 30, "StageID": 84}])");
@@ -69,12 +70,21 @@ TEST(ExplorerInputs, ClearScenariosCountActionsUpToTheClear) {
     Write(dir / "s30-clear.scenario", "stage 84\ntap name:A\nexpect no trace clear\n");
     Write(dir / "s31-clear.scenario", "stage 84\ntap name:A\ntap name:B\nexpect pref StageClear_84 1\n");
     Write(dir / "s40-out1.scenario", "stage 40\nexpect clear\n");
+    Write(dir / "book-clear.scenario",
+          "scene StageSelect\ntap name:SignCloseBtn\ntap name:StageItem83\nwait 9\ntap name:RightBtn\n"
+          "drag name:A to name:B\nexpect pref StageClear_83 1\n");
     auto found = veru::FindClearScenarios(dir.Path(), dir / "Stage.json");
-    ASSERT_EQ(found.size(), 3u);
+    ASSERT_EQ(found.size(), 4u);
     EXPECT_EQ(found[40].actions, 2);
     EXPECT_EQ(found[1].actions, 3);
     EXPECT_EQ(found[84].actions, 2);
     EXPECT_NE(found[84].path.find("s31-clear"), std::string::npos);
+    EXPECT_EQ(found[83].actions, 2);
+    // The moves the explorer can make: taps and item drags, not a drag between objects.
+    ASSERT_EQ(found[40].moves.size(), 2u);
+    EXPECT_EQ(found[40].moves[1].Text(), "drag item 5 to tag:drop1");
+    ASSERT_EQ(found[83].moves.size(), 1u);
+    EXPECT_EQ(found[83].moves[0].Text(), "tap name:RightBtn");
 }
 
 }  // namespace
