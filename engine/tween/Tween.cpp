@@ -53,8 +53,9 @@ Tween LocalPosition(GameObject* target, TweenValue to, unsigned mask, float dura
     core->mask = mask;
     core->to = to;
     core->read = [ref] { return ref ? Of(ref->transform.localPosition) : TweenValue{}; };
-    core->write = [ref](const TweenValue& v, unsigned m) {
-        if (ref) Into(ref->transform.localPosition, v, m);
+    core->written = target;
+    core->write = [c = core.get()](const TweenValue& v, unsigned m) {
+        if (auto* g = static_cast<GameObject*>(c->written.Get())) Into(g->transform.localPosition, v, m);
     };
     return Tween(core);
 }
@@ -83,11 +84,13 @@ Tween Tween::Move(GameObject* target, Vector3 worldTo, float duration) {
     core->mask = kXYZ;
     core->to = Of(worldTo);
     core->read = [ref] { return ref ? Of(ref->WorldPosition()) : TweenValue{}; };
-    core->write = [ref](const TweenValue& v, unsigned m) {
-        if (!ref) return;
-        Vector3 w = ref->WorldPosition();
+    core->written = target;
+    core->write = [c = core.get()](const TweenValue& v, unsigned m) {
+        auto* g = static_cast<GameObject*>(c->written.Get());
+        if (!g) return;
+        Vector3 w = g->WorldPosition();
         Into(w, v, m);
-        ref->SetWorldPosition(w);
+        g->SetWorldPosition(w);
     };
     return Tween(core);
 }
@@ -102,8 +105,9 @@ Tween Tween::Scale(GameObject* target, Vector3 to, float duration) {
     core->mask = kXYZ;
     core->to = Of(to);
     core->read = [ref] { return ref ? Of(ref->transform.localScale) : TweenValue{}; };
-    core->write = [ref](const TweenValue& v, unsigned m) {
-        if (ref) Into(ref->transform.localScale, v, m);
+    core->written = target;
+    core->write = [c = core.get()](const TweenValue& v, unsigned m) {
+        if (auto* g = static_cast<GameObject*>(c->written.Get())) Into(g->transform.localScale, v, m);
     };
     return Tween(core);
 }
@@ -122,8 +126,9 @@ Tween Tween::LocalRotate(GameObject* target, float zDegrees, float duration) {
     core->mask = kZ;
     core->to = {0, 0, zDegrees, 0};
     core->read = [ref] { return ref ? Of(ref->transform.localEulerAngles) : TweenValue{}; };
-    core->write = [ref](const TweenValue& v, unsigned m) {
-        if (ref) Into(ref->transform.localEulerAngles, v, m);
+    core->written = target;
+    core->write = [c = core.get()](const TweenValue& v, unsigned m) {
+        if (auto* g = static_cast<GameObject*>(c->written.Get())) Into(g->transform.localEulerAngles, v, m);
     };
     core->prepare = [](TweenCore& c) {
         float turn = std::remainder(c.to[2] - c.from[2], 360.0f);
@@ -142,8 +147,9 @@ Tween Tween::Fade(Graphic* target, float alpha, float duration) {
     core->mask = 1;
     core->to = {alpha, 0, 0, 0};
     core->read = [ref] { return ref ? TweenValue{ref->color.a, 0, 0, 0} : TweenValue{}; };
-    core->write = [ref](const TweenValue& v, unsigned) {
-        if (ref) ref->color.a = v[0];
+    core->written = target;
+    core->write = [c = core.get()](const TweenValue& v, unsigned) {
+        if (auto* g = static_cast<Graphic*>(c->written.Get())) g->color.a = v[0];
     };
     return Tween(core);
 }
@@ -251,6 +257,7 @@ bool Tween::CanNest(const Tween& child, const char* op) const {
 void Tween::Place(double at, Tween tween, bool updatesLast) {
     auto& seq = *core_;
     tween.core_->nested = true;
+    ++TweenCore::endsOutsideStep;
     seq.items.push_back({at, tween.core_});
     if (updatesLast) seq.lastInsert = at;
     seq.duration = static_cast<float>(std::max<double>(seq.duration, at + tween.core_->FullDuration()));
