@@ -33,6 +33,12 @@ std::shared_ptr<TweenCore> NewValue(GameObject* object, Object* target, float du
     return core;
 }
 
+void SetWritten(TweenCore& core, Object* object, const void* fields) {
+    core.written = object;
+    core.writeHints[0] = object->Life().get();
+    core.writeHints[1] = fields;
+}
+
 TweenValue Of(Vector3 v) {
     return {v.x, v.y, v.z, 0};
 }
@@ -53,7 +59,7 @@ Tween LocalPosition(GameObject* target, TweenValue to, unsigned mask, float dura
     core->mask = mask;
     core->to = to;
     core->read = [ref] { return ref ? Of(ref->transform.localPosition) : TweenValue{}; };
-    core->written = target;
+    SetWritten(*core, target, &target->transform);
     core->write = [c = core.get()](const TweenValue& v, unsigned m) {
         if (auto* g = static_cast<GameObject*>(c->written.Get())) Into(g->transform.localPosition, v, m);
     };
@@ -84,7 +90,7 @@ Tween Tween::Move(GameObject* target, Vector3 worldTo, float duration) {
     core->mask = kXYZ;
     core->to = Of(worldTo);
     core->read = [ref] { return ref ? Of(ref->WorldPosition()) : TweenValue{}; };
-    core->written = target;
+    SetWritten(*core, target, &target->transform);
     core->write = [c = core.get()](const TweenValue& v, unsigned m) {
         auto* g = static_cast<GameObject*>(c->written.Get());
         if (!g) return;
@@ -105,7 +111,7 @@ Tween Tween::Scale(GameObject* target, Vector3 to, float duration) {
     core->mask = kXYZ;
     core->to = Of(to);
     core->read = [ref] { return ref ? Of(ref->transform.localScale) : TweenValue{}; };
-    core->written = target;
+    SetWritten(*core, target, &target->transform);
     core->write = [c = core.get()](const TweenValue& v, unsigned m) {
         if (auto* g = static_cast<GameObject*>(c->written.Get())) Into(g->transform.localScale, v, m);
     };
@@ -126,7 +132,7 @@ Tween Tween::LocalRotate(GameObject* target, float zDegrees, float duration) {
     core->mask = kZ;
     core->to = {0, 0, zDegrees, 0};
     core->read = [ref] { return ref ? Of(ref->transform.localEulerAngles) : TweenValue{}; };
-    core->written = target;
+    SetWritten(*core, target, &target->transform);
     core->write = [c = core.get()](const TweenValue& v, unsigned m) {
         if (auto* g = static_cast<GameObject*>(c->written.Get())) Into(g->transform.localEulerAngles, v, m);
     };
@@ -147,7 +153,7 @@ Tween Tween::Fade(Graphic* target, float alpha, float duration) {
     core->mask = 1;
     core->to = {alpha, 0, 0, 0};
     core->read = [ref] { return ref ? TweenValue{ref->color.a, 0, 0, 0} : TweenValue{}; };
-    core->written = target;
+    SetWritten(*core, target, &target->color);
     core->write = [c = core.get()](const TweenValue& v, unsigned) {
         if (auto* g = static_cast<Graphic*>(c->written.Get())) g->color.a = v[0];
     };

@@ -48,6 +48,9 @@ public:
     // What `write` writes to, apart from `target` (which SetTarget may change later): holding it
     // here keeps the writer small enough to sit inside the tween.
     Ref<Object> written;
+    // Where a write lands (the life token of `written`, the written fields), for the manager to ask
+    // for ahead of time; only ever prefetched, never read through.
+    const void* writeHints[2] = {nullptr, nullptr};
     std::function<void(const TweenValue&, unsigned mask)> write;
     std::function<void()> onUpdate, onStart, onComplete;
 

@@ -31,12 +31,19 @@ void TweenManager::Update() {
     std::size_t n = roots_.size();
     bool ended = false;
     for (std::size_t i = 0; i < n; ++i) {
-        // The tweens lie apart in memory; asking for one a few steps ahead overlaps the waits.
+        // The tweens and what they write lie apart in memory; asking for them a few steps ahead
+        // overlaps the waits.
         if (i + PrefetchAhead < n) {
             const char* ahead = reinterpret_cast<const char*>(roots_[i + PrefetchAhead].get());
             __builtin_prefetch(ahead);
             __builtin_prefetch(ahead + 64);
             __builtin_prefetch(ahead + 128);
+        }
+        // Half as far ahead, that tween's lines have come: ask for what its write touches.
+        if (i + PrefetchAhead / 2 < n) {
+            const TweenCore* near = roots_[i + PrefetchAhead / 2].get();
+            __builtin_prefetch(near->writeHints[0]);
+            __builtin_prefetch(near->writeHints[1]);
         }
         TweenCore* t = roots_[i].get();
         if (t->nested || !t->Alive()) {
