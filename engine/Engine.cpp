@@ -68,6 +68,26 @@ void Engine::ForEachLive(F&& f) {
     }
 }
 
+template <class F>
+void Engine::RunHook(Hook hook, F&& call) {
+    const int k = static_cast<int>(hook);
+    const unsigned bit = 1u << k;
+    auto& items = hookLists_[k].items;
+    // Components awoken during this pass wait for the next one.
+    std::size_t n = items.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = items[i];
+        if (!c || !c->started_ || c->destroyed_ || !c->onEnabled_) continue;
+        call(*c);
+        // The slot still holding c means c is still there (a component that goes leaves its slots).
+        if (items[i] == c && (c->baseHooksRan_ & bit)) {
+            items[i] = nullptr;
+            c->hookSlots_[k] = static_cast<std::size_t>(-1);
+            --hookLists_[k].live;
+        }
+    }
+}
+
 void Engine::RunFrame() {
     deltaTime_ = 1.0 / targetFrameRate_;
     time_ += deltaTime_;
@@ -89,14 +109,14 @@ void Engine::RunFrame() {
     while (fixedAccumulator_ + 1e-9 >= FixedDeltaTime) {
         fixedAccumulator_ -= FixedDeltaTime;
         ++fixedStepCount_;
-        ForEachLive([](Component& c) { c.FixedUpdate(); });
+        RunHook(Hook::FixedUpdate, [](Component& c) { c.FixedUpdate(); });
         routines_.RunFixedPass(time_, fixedStepCount_);
     }
 
-    ForEachLive([](Component& c) { c.Update(); });
+    RunHook(Hook::Update, [](Component& c) { c.Update(); });
     routines_.RunFramePass(time_, frameCount_);
     runHooks(FramePhase::Animate);
-    ForEachLive([](Component& c) { c.LateUpdate(); });
+    RunHook(Hook::LateUpdate, [](Component& c) { c.LateUpdate(); });
 
     ProcessDestroys();
     scenes_->ApplyPending();
@@ -128,6 +148,11 @@ void Engine::ComponentAttached(Component& c) {
     c.updateSlot_ = components_.size();
     components_.push_back(&c);
     ++liveComponentSlots_;
+    for (int k = 0; k < 3; ++k) {
+        c.hookSlots_[k] = hookLists_[k].items.size();
+        hookLists_[k].items.push_back(&c);
+        ++hookLists_[k].live;
+    }
 }
 
 void Engine::ComponentGone(Component& c) {
@@ -137,18 +162,40 @@ void Engine::ComponentGone(Component& c) {
         --liveComponentSlots_;
     }
     c.updateSlot_ = static_cast<std::size_t>(-1);
+    for (int k = 0; k < 3; ++k) {
+        auto& list = hookLists_[k];
+        std::size_t slot = c.hookSlots_[k];
+        if (slot < list.items.size() && list.items[slot] == &c) {
+            list.items[slot] = nullptr;
+            --list.live;
+        }
+        c.hookSlots_[k] = static_cast<std::size_t>(-1);
+    }
 }
 
 void Engine::CompactComponents() {
-    if (liveComponentSlots_ == components_.size()) return;
-    std::size_t out = 0;
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        if (Component* c = components_[i]) {
-            c->updateSlot_ = out;
-            components_[out++] = c;
+    if (liveComponentSlots_ != components_.size()) {
+        std::size_t out = 0;
+        for (std::size_t i = 0; i < components_.size(); ++i) {
+            if (Component* c = components_[i]) {
+                c->updateSlot_ = out;
+                components_[out++] = c;
+            }
         }
+        components_.resize(out);
     }
-    components_.resize(out);
+    for (int k = 0; k < 3; ++k) {
+        auto& list = hookLists_[k];
+        if (list.live == list.items.size()) continue;
+        std::size_t out = 0;
+        for (std::size_t i = 0; i < list.items.size(); ++i) {
+            if (Component* c = list.items[i]) {
+                c->hookSlots_[k] = out;
+                list.items[out++] = c;
+            }
+        }
+        list.items.resize(out);
+    }
 }
 
 void Engine::RefreshLiveness(GameObject& root) {

@@ -92,6 +92,9 @@ public:
         return *raw;
     }
 
+    // The per-frame hooks of components, each called from a list of its own.
+    enum class Hook { FixedUpdate, Update, LateUpdate };
+
     // Engine side: component bookkeeping.
     void ComponentAttached(Component& c);
     void ComponentGone(Component& c);
@@ -106,6 +109,8 @@ private:
     void RunPendingStarts();
     template <class F>
     void ForEachLive(F&& f);
+    template <class F>
+    void RunHook(Hook hook, F&& call);
     void CompactComponents();
     void TeardownComponent(Component& c);
 
@@ -124,6 +129,14 @@ private:
     RoutineScheduler routines_;
     std::vector<Component*> components_;
     std::size_t liveComponentSlots_ = 0;
+    // Per hook, the components still to call, in the order they were awoken: a component leaves a
+    // list once the base version of that hook ran for it (its class does not override it), so a
+    // frame walks only the components that do something in it.
+    struct HookList {
+        std::vector<Component*> items;
+        std::size_t live = 0;
+    };
+    HookList hookLists_[3];
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<Ref<Object>> pendingDestroys_;
     std::vector<std::pair<FramePhase, std::function<void()>>> hooks_;

@@ -8,6 +8,18 @@ namespace engine {
 
 Component::~Component() = default;
 
+void Component::FixedUpdate() {
+    baseHooksRan_ |= 1u << static_cast<int>(Engine::Hook::FixedUpdate);
+}
+
+void Component::Update() {
+    baseHooksRan_ |= 1u << static_cast<int>(Engine::Hook::Update);
+}
+
+void Component::LateUpdate() {
+    baseHooksRan_ |= 1u << static_cast<int>(Engine::Hook::LateUpdate);
+}
+
 Transform& Component::transform() const {
     return gameObject_->transform;
 }

@@ -33,6 +33,12 @@ std::shared_ptr<TweenCore> NewValue(GameObject* object, Object* target, float du
     return core;
 }
 
+void SetWritten(TweenCore& core, Object* object, const void* fields) {
+    core.written = object;
+    core.writeHints[0] = object->Life().get();
+    core.writeHints[1] = fields;
+}
+
 TweenValue Of(Vector3 v) {
     return {v.x, v.y, v.z, 0};
 }
@@ -53,8 +59,9 @@ Tween LocalPosition(GameObject* target, TweenValue to, unsigned mask, float dura
     core->mask = mask;
     core->to = to;
     core->read = [ref] { return ref ? Of(ref->transform.localPosition) : TweenValue{}; };
-    core->write = [ref](const TweenValue& v, unsigned m) {
-        if (ref) Into(ref->transform.localPosition, v, m);
+    SetWritten(*core, target, &target->transform);
+    core->write = [c = core.get()](const TweenValue& v, unsigned m) {
+        if (auto* g = static_cast<GameObject*>(c->written.Get())) Into(g->transform.localPosition, v, m);
     };
     return Tween(core);
 }
@@ -83,11 +90,13 @@ Tween Tween::Move(GameObject* target, Vector3 worldTo, float duration) {
     core->mask = kXYZ;
     core->to = Of(worldTo);
     core->read = [ref] { return ref ? Of(ref->WorldPosition()) : TweenValue{}; };
-    core->write = [ref](const TweenValue& v, unsigned m) {
-        if (!ref) return;
-        Vector3 w = ref->WorldPosition();
+    SetWritten(*core, target, &target->transform);
+    core->write = [c = core.get()](const TweenValue& v, unsigned m) {
+        auto* g = static_cast<GameObject*>(c->written.Get());
+        if (!g) return;
+        Vector3 w = g->WorldPosition();
         Into(w, v, m);
-        ref->SetWorldPosition(w);
+        g->SetWorldPosition(w);
     };
     return Tween(core);
 }
@@ -102,8 +111,9 @@ Tween Tween::Scale(GameObject* target, Vector3 to, float duration) {
     core->mask = kXYZ;
     core->to = Of(to);
     core->read = [ref] { return ref ? Of(ref->transform.localScale) : TweenValue{}; };
-    core->write = [ref](const TweenValue& v, unsigned m) {
-        if (ref) Into(ref->transform.localScale, v, m);
+    SetWritten(*core, target, &target->transform);
+    core->write = [c = core.get()](const TweenValue& v, unsigned m) {
+        if (auto* g = static_cast<GameObject*>(c->written.Get())) Into(g->transform.localScale, v, m);
     };
     return Tween(core);
 }
@@ -122,8 +132,9 @@ Tween Tween::LocalRotate(GameObject* target, float zDegrees, float duration) {
     core->mask = kZ;
     core->to = {0, 0, zDegrees, 0};
     core->read = [ref] { return ref ? Of(ref->transform.localEulerAngles) : TweenValue{}; };
-    core->write = [ref](const TweenValue& v, unsigned m) {
-        if (ref) Into(ref->transform.localEulerAngles, v, m);
+    SetWritten(*core, target, &target->transform);
+    core->write = [c = core.get()](const TweenValue& v, unsigned m) {
+        if (auto* g = static_cast<GameObject*>(c->written.Get())) Into(g->transform.localEulerAngles, v, m);
     };
     core->prepare = [](TweenCore& c) {
         float turn = std::remainder(c.to[2] - c.from[2], 360.0f);
@@ -142,8 +153,9 @@ Tween Tween::Fade(Graphic* target, float alpha, float duration) {
     core->mask = 1;
     core->to = {alpha, 0, 0, 0};
     core->read = [ref] { return ref ? TweenValue{ref->color.a, 0, 0, 0} : TweenValue{}; };
-    core->write = [ref](const TweenValue& v, unsigned) {
-        if (ref) ref->color.a = v[0];
+    SetWritten(*core, target, &target->color);
+    core->write = [c = core.get()](const TweenValue& v, unsigned) {
+        if (auto* g = static_cast<Graphic*>(c->written.Get())) g->color.a = v[0];
     };
     return Tween(core);
 }
@@ -251,6 +263,7 @@ bool Tween::CanNest(const Tween& child, const char* op) const {
 void Tween::Place(double at, Tween tween, bool updatesLast) {
     auto& seq = *core_;
     tween.core_->nested = true;
+    ++TweenCore::endsOutsideStep;
     seq.items.push_back({at, tween.core_});
     if (updatesLast) seq.lastInsert = at;
     seq.duration = static_cast<float>(std::max<double>(seq.duration, at + tween.core_->FullDuration()));

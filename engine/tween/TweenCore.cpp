@@ -223,6 +223,7 @@ void TweenCore::BeginLoop(int newLoop) {
 
 void TweenCore::Kill(bool completeIt) {
     if (!Alive()) return;
+    ++endsOutsideStep;
     if (completeIt) {
         if (busy_) {
             completeRequested_ = true;

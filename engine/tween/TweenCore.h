@@ -22,26 +22,41 @@ using TweenValue = std::array<float, 4>;
 // moves the roots by the engine clock, a sequence moves its items. Callbacks may kill or create
 // tweens: every step checks that the node is still alive after calling out.
 class TweenCore {
+    bool busy_ = false;
+    bool completeRequested_ = false;
+
 public:
+    // What a frame's step of a value tween reads comes first, so that it sits in few cache lines.
     TweenKind kind = TweenKind::Value;
-    // Tweens that act on an object end quietly once it is destroyed.
-    Ref<Object> target;
-    Ref<GameObject> targetObject;  // the object itself, or the one that carries the target component
+    bool started = false;
+    bool complete = false;
+    bool killed = false;
+    bool nested = false;  // an item of a sequence, no longer a root
     bool hasTarget = false;
-    int group = 0;         // kind of a hashtable tween (move, rotate): the newer replaces the older
-    double startTime = 0;  // roots: the clock time of position 0
-    float delay = 0;
-    float duration = 0;  // one loop; a sequence's is the length of its timeline
-    int loops = 1;       // -1: forever
     LoopType loopType = LoopType::Restart;
     Ease ease = Ease::Linear;
-    std::function<void()> onStart, onUpdate, onComplete;
-
+    int loop = 0;
+    int loops = 1;  // -1: forever
+    float delay = 0;
+    float duration = 0;    // one loop; a sequence's is the length of its timeline
+    double startTime = 0;  // roots: the clock time of position 0
     // Value tweens: the channels in `mask` go from the value read at the start to `to`.
     unsigned mask = 0;
     TweenValue from{}, to{};
-    std::function<TweenValue()> read;
+    // Tweens that act on an object end quietly once it is destroyed.
+    Ref<Object> target;
+    // What `write` writes to, apart from `target` (which SetTarget may change later): holding it
+    // here keeps the writer small enough to sit inside the tween.
+    Ref<Object> written;
+    // Where a write lands (the life token of `written`, the written fields), for the manager to ask
+    // for ahead of time; only ever prefetched, never read through.
+    const void* writeHints[2] = {nullptr, nullptr};
     std::function<void(const TweenValue&, unsigned mask)> write;
+    std::function<void()> onUpdate, onStart, onComplete;
+
+    Ref<GameObject> targetObject;  // the object itself, or the one that carries the target component
+    int group = 0;                 // kind of a hashtable tween (move, rotate): the newer replaces the older
+    std::function<TweenValue()> read;
     std::function<void(TweenCore&)> prepare;  // adjusts `to` once `from` is known
 
     // Sequences.
@@ -54,11 +69,8 @@ public:
 
     std::function<void()> callback;  // callback nodes
 
-    bool started = false;
-    bool complete = false;
-    bool killed = false;
-    bool nested = false;  // an item of a sequence, no longer a root
-    int loop = 0;
+    // Kills and placings into a sequence so far: the ways a root ends other than in its own step.
+    static inline unsigned long long endsOutsideStep = 0;
 
     bool Alive() const { return !killed && !complete; }
     bool Infinite() const { return loops < 0; }
@@ -88,8 +100,6 @@ private:
     bool Backward() const { return loopType == LoopType::Yoyo && loop % 2 == 1; }
     bool TargetLost() const { return hasTarget && !target; }
     int LoopCount() const { return loops < 0 ? -1 : (loops == 0 ? 1 : loops); }
-    bool busy_ = false;
-    bool completeRequested_ = false;
     std::vector<std::size_t> order_;  // items by position
 };
 

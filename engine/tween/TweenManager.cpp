@@ -7,6 +7,10 @@
 
 namespace engine {
 
+namespace {
+constexpr std::size_t PrefetchAhead = 8;
+}  // namespace
+
 TweenManager::TweenManager() {
     Engine::Current().AddFrameHook(FramePhase::Animate, [this] { Update(); });
 }
@@ -21,13 +25,38 @@ void TweenManager::Add(std::shared_ptr<TweenCore> tween) {
 
 void TweenManager::Update() {
     double now = Engine::Current().Time();
-    // Tweens made by callbacks during this pass wait for the next frame.
+    // Tweens made by callbacks during this pass wait for the next frame. Nothing leaves roots_
+    // before the sweep below, so the list keeps every tween of the pass alive (a callback may add to
+    // it, moving it: hence the index).
     std::size_t n = roots_.size();
+    bool ended = false;
     for (std::size_t i = 0; i < n; ++i) {
-        std::shared_ptr<TweenCore> t = roots_[i];
-        if (t->nested || !t->Alive()) continue;
+        // The tweens and what they write lie apart in memory; asking for them a few steps ahead
+        // overlaps the waits.
+        if (i + PrefetchAhead < n) {
+            const char* ahead = reinterpret_cast<const char*>(roots_[i + PrefetchAhead].get());
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+            __builtin_prefetch(ahead + 128);
+        }
+        // Half as far ahead, that tween's lines have come: ask for what its write touches.
+        if (i + PrefetchAhead / 2 < n) {
+            const TweenCore* near = roots_[i + PrefetchAhead / 2].get();
+            __builtin_prefetch(near->writeHints[0]);
+            __builtin_prefetch(near->writeHints[1]);
+        }
+        TweenCore* t = roots_[i].get();
+        if (t->nested || !t->Alive()) {
+            ended = true;
+            continue;
+        }
         t->Advance(now - t->startTime);
+        if (t->nested || !t->Alive()) ended = true;
     }
+    // A tween ends in its own step (seen above), by a kill or by going into a sequence (both
+    // counted): the sweep runs only in frames that may have something to drop.
+    if (!ended && TweenCore::endsOutsideStep == sweptEnds_) return;
+    sweptEnds_ = TweenCore::endsOutsideStep;
     std::erase_if(roots_, [](const std::shared_ptr<TweenCore>& t) {
         if (t->nested) return true;
         if (t->Alive()) return false;

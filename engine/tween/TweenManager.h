@@ -32,6 +32,7 @@ public:
 
 private:
     std::vector<std::shared_ptr<TweenCore>> roots_;
+    unsigned long long sweptEnds_ = 0;  // TweenCore::endsOutsideStep at the last sweep
 };
 
 }  // namespace engine

@@ -8,29 +8,34 @@ void ReportTableError(const std::string& txtName, const std::string& reason) {
     engine::Log::Error("Load Data Error：" + txtName + "\n" + reason);
 }
 
-bool LoadTableArray(const std::string& txtName, nlohmann::json& array) {
+std::shared_ptr<const nlohmann::json> LoadTableRows(const std::string& txtName) {
     std::string path = "Data/" + txtName;
     // Table names may come from data: one that climbs out of the asset folder is refused.
     if (!engine::AssetCatalog::Current().CheckAddress(path + ".json")) {
         ReportTableError(txtName, "\"" + path + "\" is not a path inside the assets");
-        return false;
+        return nullptr;
     }
     engine::JsonFile file = engine::JsonFile::Read(engine::Engine::Current().AssetPath(path + ".json"));
     if (!file.found) {
         ReportTableError(txtName, "no text resource \"" + path + "\"");
-        return false;
+        return nullptr;
     }
     if (!file.doc || !file.doc->is_array()) {
         ReportTableError(txtName, "the text is not a JSON array");
-        return false;
+        return nullptr;
     }
-    const auto& rows = *file.doc;
-    for (const auto& row : rows) {
+    for (const auto& row : *file.doc) {
         if (!row.is_object()) {
             ReportTableError(txtName, "a row is not an object");
-            return false;
+            return nullptr;
         }
     }
-    array = rows;
+    return file.doc;
+}
+
+bool LoadTableArray(const std::string& txtName, nlohmann::json& array) {
+    std::shared_ptr<const nlohmann::json> rows = LoadTableRows(txtName);
+    if (!rows) return false;
+    array = *rows;
     return true;
 }

@@ -1,13 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
 
-// Reads "Data/<txtName>" and wraps its text as {"Array": ...}; false (after the error line) when
-// the resource is missing or is not a JSON array.
+// The rows of "Data/<txtName>": the process-wide parsed document itself; none (after the error
+// line) when the resource is missing or is not a JSON array of objects.
+std::shared_ptr<const nlohmann::json> LoadTableRows(const std::string& txtName);
+// The same rows copied into `array`; false when LoadTableRows gives none.
 bool LoadTableArray(const std::string& txtName, nlohmann::json& array);
 // "Load Data Error：<txtName>" and the reason on the next line.
 void ReportTableError(const std::string& txtName, const std::string& reason);
@@ -43,15 +46,25 @@ protected:
 
 private:
     void Load() {
-        nlohmann::json array;
-        if (!LoadTableArray(TxtName(), array)) return;
-        try {
-            std::vector<TRecord> rows;
-            for (const auto& j : array) rows.push_back(j.template get<TRecord>());
-            m_Data = std::move(rows);
-        } catch (const std::exception& ex) {
-            ReportTableError(TxtName(), ex.what());
+        std::shared_ptr<const nlohmann::json> doc = LoadTableRows(TxtName());
+        if (!doc) return;
+        // Rows read from one document come out the same every time (reading them logs nothing), so
+        // the process keeps the last table built and later runs copy it while the file is unchanged.
+        static std::shared_ptr<const nlohmann::json> builtFrom;
+        static std::vector<TRecord> built;
+        if (doc != builtFrom) {
+            try {
+                std::vector<TRecord> rows;
+                rows.reserve(doc->size());
+                for (const auto& j : *doc) rows.push_back(j.template get<TRecord>());
+                built = std::move(rows);
+                builtFrom = doc;
+            } catch (const std::exception& ex) {
+                ReportTableError(TxtName(), ex.what());
+                return;
+            }
         }
+        m_Data = built;
     }
 
     std::vector<TRecord> m_Data;
