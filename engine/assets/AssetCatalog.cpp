@@ -202,8 +202,31 @@ std::shared_ptr<const AssetCatalog::Listing> AssetCatalog::BuildListing(std::vec
     return listing;
 }
 
+// Relative paths of every file under "assets/<folder>"; none when the folder cannot be listed whole.
+static std::optional<std::set<std::string>> FolderStock(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::set<std::string> files;
+    fs::path root = Engine::Current().AssetPath(folder);
+    std::error_code ec;
+    if (!fs::exists(root, ec)) return ec ? std::nullopt : std::optional(files);
+    fs::recursive_directory_iterator it(root, fs::directory_options::follow_directory_symlink, ec), end;
+    for (; !ec && it != end; it.increment(ec))
+        if (!it->is_directory(ec) && !ec)
+            files.insert(folder + "/" + it->path().lexically_relative(root).generic_string());
+    if (ec) return std::nullopt;
+    return files;
+}
+
+bool AssetCatalog::MayExist(const std::string& relative) const {
+    auto slash = relative.find('/');
+    auto stock = stock_.find(relative.substr(0, slash));
+    return slash == std::string::npos || stock == stock_.end() || stock->second.count(relative) > 0;
+}
+
 void AssetCatalog::LoadManifests() {
     manifestsLoaded_ = true;
+    for (const char* folder : {"Sprites", "Sounds"})
+        if (auto files = FolderStock(folder)) stock_[folder] = std::move(*files);
     static std::mutex mutex;
     static std::shared_ptr<const Listing> last;
     auto sprites = ReadManifests("Sprites");
@@ -227,7 +250,7 @@ Sprite AssetCatalog::FindSprite(const std::string& address) {
     if (CheckAddress(address)) {
         std::string relative = "Sprites/" + address + ".png";
         auto listed = listing_->listedSprites.find(address);
-        if (auto bytes = ReadAssetFile(relative)) {
+        if (auto bytes = MayExist(relative) ? ReadAssetFile(relative) : std::nullopt) {
             if (auto size = PngSize(*bytes)) {
                 sprite =
                     Sprite{LastPart(address), address, Engine::Current().AssetPath(relative), *size, false};
@@ -251,7 +274,7 @@ AudioClip AssetCatalog::FindClip(const std::string& path) {
         auto listed = listing_->listedClips.find(path);
         for (const char* ending : {".ogg", ".wav"}) {
             std::string relative = path + ending;
-            auto bytes = ReadAssetFile(relative);
+            auto bytes = MayExist(relative) ? ReadAssetFile(relative) : std::nullopt;
             if (!bytes) continue;
             auto length = std::string(ending) == ".ogg" ? OggLength(*bytes) : WavLength(*bytes);
             if (!length && listed != listing_->listedClips.end()) length = listed->second;

@@ -24,6 +24,8 @@ namespace engine {
 //     whose own length wins.
 // Beside each manifest, "<Folder>/manifests/*.json" of the same form add to it (one per part of the
 // game). A missing manifest lists nothing; a malformed one is a logged error and lists what it could.
+// The files under Sprites/ and Sounds/ are taken stock of once, with the manifests, so that asking
+// for a picture or sound that is not there is answered without going to the file system.
 class AssetCatalog {
 public:
     static AssetCatalog& Current();
@@ -44,7 +46,10 @@ private:
     static std::shared_ptr<const Listing> BuildListing(std::vector<ManifestFile> sprites,
                                                        std::vector<ManifestFile> clips);
     void LoadManifests();
+    // Whether "assets/<relative>" may be there: false only for a file missing from a folder in stock.
+    bool MayExist(const std::string& relative) const;
     bool manifestsLoaded_ = false;
+    std::map<std::string, std::set<std::string>> stock_;  // folder -> relative paths of its files
     std::shared_ptr<const Listing> listing_;
     std::map<std::string, Sprite> sprites_;
     std::map<std::string, AudioClip> clips_;

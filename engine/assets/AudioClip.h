@@ -22,7 +22,7 @@ struct AudioClip {
 // In a scene file a clip is its resource path (or null for none), looked up when the file is read.
 template <>
 struct FieldCodec<AudioClip> {
-    static void Load(AudioClip& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path);
+    static void Load(AudioClip& v, JsonValue j, LoadContext& ctx, const JsonPath& path);
     static void Copy(AudioClip& d, const AudioClip& s, const CloneMap&) { d = s; }
 };
 

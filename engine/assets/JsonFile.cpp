@@ -2,11 +2,14 @@
 
 #include <simdjson.h>
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 #include <unordered_map>
 
 namespace engine {
@@ -17,7 +20,8 @@ using nlohmann::json;
 
 struct Cached {
     std::string text;
-    std::shared_ptr<const json> doc;
+    std::shared_ptr<const simdjson::dom::document> dom;
+    std::shared_ptr<const json> doc;  // made from `dom` when first asked for
 };
 
 struct Cache {
@@ -71,49 +75,108 @@ json ToJson(simdjson::dom::element e) {
     return json(nullptr);
 }
 
-// The fast parser first. What it refuses (numbers beyond its range, a byte-order mark, very deep
-// nesting) goes to the engine's JSON library, so a file means exactly what it meant before.
-std::shared_ptr<const json> Parse(simdjson::dom::parser& parser, const std::string& text) {
-    simdjson::dom::element root;
-    if (parser.parse(text).get(root) == simdjson::SUCCESS) return std::make_shared<const json>(ToJson(root));
-    json doc = json::parse(text, nullptr, false);
-    if (doc.is_discarded()) return nullptr;
-    return std::make_shared<const json>(std::move(doc));
+std::shared_ptr<const simdjson::dom::document> ParseDocument(simdjson::dom::parser& parser, const std::string& text) {
+    auto dom = std::make_shared<simdjson::dom::document>();
+    if (parser.parse_into_document(*dom, text).error() != simdjson::SUCCESS) return nullptr;
+    return dom;
 }
 
-std::optional<std::string> ReadWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return ss.str();
+// The fast parser first. What it refuses (numbers beyond its range, a byte-order mark, very deep
+// nesting) goes to the engine's JSON library, so a file means exactly what it meant before; the
+// library's reading is then given to the scene loader as a document of its own.
+std::shared_ptr<const simdjson::dom::document> Parse(simdjson::dom::parser& parser, const std::string& text,
+                                                     std::shared_ptr<const json>& doc) {
+    if (auto dom = ParseDocument(parser, text)) return dom;
+    json fallback = json::parse(text, nullptr, false);
+    if (fallback.is_discarded()) return nullptr;
+    doc = std::make_shared<const json>(std::move(fallback));
+    return JsonDocument::FromJson(*doc);
+}
+
+// The whole file into `text`, whose storage is reused; false when it cannot be read.
+bool ReadWhole(const std::string& path, std::string& text) {
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info {};
+    std::size_t expected = ::fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+    text.resize(expected + 1);  // one byte more shows the end without another call
+    std::size_t length = 0;
+    bool ok = true;
+    for (;;) {
+        if (length == text.size()) text.resize(text.size() * 2 + 4096);
+        ssize_t got = ::read(fd, text.data() + length, text.size() - length);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            // A folder reads as nothing, as it did through the streams.
+            ok = got == 0 || errno == EISDIR;
+            break;
+        }
+        length += static_cast<std::size_t>(got);
+    }
+    ::close(fd);
+    text.resize(length);
+    return ok;
+}
+
+// The cache's entry for the file's text, parsed when the text is new; none when it is not JSON.
+Cached* Lookup(Cache& cache, const std::string& fullPath, const std::string& text) {
+    // Reading is cheap beside parsing; comparing the text keeps a rewritten file from being served
+    // stale, however close in time the rewrite came.
+    auto it = cache.files.find(fullPath);
+    if (it != cache.files.end() && it->second.text == text) return &it->second;
+    std::shared_ptr<const json> doc;
+    auto dom = Parse(cache.parser, text, doc);
+    if (!dom && !doc) {
+        if (it != cache.files.end()) cache.files.erase(it);
+        return nullptr;
+    }
+    Cached& entry = cache.files[fullPath];
+    entry = Cached{text, std::move(dom), std::move(doc)};
+    return &entry;
+}
+
+// The text of the file last read on this thread; its storage serves the next read.
+std::string& ReadBuffer() {
+    thread_local std::string text;
+    return text;
 }
 
 }  // namespace
 
 JsonFile JsonFile::Read(const std::string& fullPath) {
     JsonFile result;
-    auto text = ReadWhole(fullPath);
-    if (!text) return result;
+    std::string& text = ReadBuffer();
+    if (!ReadWhole(fullPath, text)) return result;
     result.found = true;
     Cache& cache = TheCache();
     std::lock_guard lock(cache.mutex);
-    // Reading is cheap beside parsing; comparing the text keeps a rewritten file from being served
-    // stale, however close in time the rewrite came.
-    auto it = cache.files.find(fullPath);
-    if (it != cache.files.end() && it->second.text == *text) {
-        result.doc = it->second.doc;
+    Cached* entry = Lookup(cache, fullPath, text);
+    if (!entry) {
+        result.text = text;
         return result;
     }
-    result.doc = Parse(cache.parser, *text);
-    if (result.doc) {
-        cache.files[fullPath] = Cached{std::move(*text), result.doc};
-    } else {
-        if (it != cache.files.end()) cache.files.erase(it);
-        result.text = std::move(*text);
-    }
+    if (!entry->doc) entry->doc = std::make_shared<const json>(ToJson(entry->dom->root()));
+    result.doc = entry->doc;
     return result;
+}
+
+JsonDocument JsonFile::ReadDocument(const std::string& fullPath) {
+    JsonDocument result;
+    std::string& text = ReadBuffer();
+    if (!ReadWhole(fullPath, text)) return result;
+    result.found = true;
+    Cache& cache = TheCache();
+    std::lock_guard lock(cache.mutex);
+    if (Cached* entry = Lookup(cache, fullPath, text)) result.dom = entry->dom;
+    return result;
+}
+
+std::shared_ptr<const simdjson::dom::document> JsonDocument::FromJson(const json& doc) {
+    std::string text = doc.dump(-1, ' ', false, json::error_handler_t::replace);
+    // The library nests as deep as the text does; simdjson is told to follow it.
+    simdjson::dom::parser parser;
+    if (parser.allocate(text.size(), text.size() + 1) != simdjson::SUCCESS) return nullptr;
+    return ParseDocument(parser, text);
 }
 
 std::size_t JsonFile::CachedCount() {

@@ -43,17 +43,16 @@ AudioClip Resources::LoadAudioClip(const std::string& path) {
     return AssetCatalog::Current().FindClip(path);
 }
 
-void FieldCodec<Sprite>::Load(Sprite& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
-    if (j.is_null()) return void(v = Sprite{});
-    if (!j.is_string()) return ctx.Error(path, "expected a sprite address, found " + detail::TypeNameOf(j));
-    v = Resources::LoadSprite(j.get<std::string>());
+void FieldCodec<Sprite>::Load(Sprite& v, JsonValue j, LoadContext& ctx, const JsonPath& path) {
+    if (jsonread::IsNull(j)) return void(v = Sprite{});
+    if (!jsonread::IsString(j)) return ctx.Error(path, "expected a sprite address, found " + jsonread::TypeName(j));
+    v = Resources::LoadSprite(jsonread::String(j));
 }
 
-void FieldCodec<AudioClip>::Load(AudioClip& v, const nlohmann::json& j, LoadContext& ctx,
-                                 const std::string& path) {
-    if (j.is_null()) return void(v = AudioClip{});
-    if (!j.is_string()) return ctx.Error(path, "expected a sound path, found " + detail::TypeNameOf(j));
-    v = Resources::LoadAudioClip(j.get<std::string>());
+void FieldCodec<AudioClip>::Load(AudioClip& v, JsonValue j, LoadContext& ctx, const JsonPath& path) {
+    if (jsonread::IsNull(j)) return void(v = AudioClip{});
+    if (!jsonread::IsString(j)) return ctx.Error(path, "expected a sound path, found " + jsonread::TypeName(j));
+    v = Resources::LoadAudioClip(jsonread::String(j));
 }
 
 }  // namespace engine

@@ -23,7 +23,7 @@ struct Sprite {
 // In a scene file a sprite is its address (or null for none), looked up when the file is read.
 template <>
 struct FieldCodec<Sprite> {
-    static void Load(Sprite& v, const nlohmann::json& j, LoadContext& ctx, const std::string& path);
+    static void Load(Sprite& v, JsonValue j, LoadContext& ctx, const JsonPath& path);
     static void Copy(Sprite& d, const Sprite& s, const CloneMap&) { d = s; }
 };
 

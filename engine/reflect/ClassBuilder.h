@@ -47,7 +47,7 @@ public:
         M T::*p = member;
         info_.fields.push_back(
             FieldInfo{name,
-                      [p](Component& c, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
+                      [p](Component& c, JsonValue j, LoadContext& ctx, const JsonPath& path) {
                           FieldCodec<M>::Load(static_cast<T&>(c).*p, j, ctx, path);
                       },
                       [p](Component& d, const Component& s, const CloneMap& m) {

@@ -1,5 +1,7 @@
 #include "engine/reflect/Fields.h"
 
+#include <optional>
+
 #include "engine/core/Log.h"
 #include "engine/reflect/Registry.h"
 
@@ -10,23 +12,9 @@ void LoadContext::Error(const std::string& jsonPath, const std::string& what) {
     Log::Error(file + ": " + jsonPath + ": " + what);
 }
 
-namespace detail {
-
-std::string TypeNameOf(const nlohmann::json& j) {
-    return j.type_name();
+void LoadContext::Error(const JsonPath& jsonPath, const std::string& what) {
+    Error(jsonPath.Text(), what);
 }
-
-bool ReadFloats(const nlohmann::json& j, float* out, int minCount, int maxCount) {
-    if (!j.is_array() || static_cast<int>(j.size()) < minCount || static_cast<int>(j.size()) > maxCount)
-        return false;
-    for (std::size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number() || !NumberFits<float>(j[i])) return false;
-        out[i] = j[i].get<float>();
-    }
-    return true;
-}
-
-}  // namespace detail
 
 namespace {
 // A file can show or hide an object itself, as a dialog's close button does: "SetActive" with true
@@ -36,29 +24,32 @@ bool IsSetActiveCall(const PersistentCall& call) {
 }
 }  // namespace
 
-void FieldCodec<PersistentCall>::Load(PersistentCall& v, const nlohmann::json& j, LoadContext& ctx,
-                                      const std::string& path) {
-    if (!j.is_object() || !j.contains("method") || !j["method"].is_string())
+void FieldCodec<PersistentCall>::Load(PersistentCall& v, JsonValue j, LoadContext& ctx, const JsonPath& path) {
+    const JsonValue* method = nullptr;
+    std::optional<JsonMembers> members;
+    if (jsonread::IsObject(j)) members.emplace(jsonread::Object(j));
+    if (members) method = members->Find("method");
+    if (!method || !jsonread::IsString(*method))
         return ctx.Error(path, "expected {\"method\": NAME, \"target\": PATH, \"arg\": VALUE}");
-    v.method = j["method"].get<std::string>();
-    if (j.contains("arg")) {
-        const auto& a = j["arg"];
-        if (a.is_boolean()) {
-            v.arg = a.get<bool>();
-        } else if (a.is_number_integer()) {
-            v.arg = a.get<int>();
-        } else if (a.is_number()) {
-            v.arg = a.get<float>();
-        } else if (a.is_string()) {
-            v.arg = a.get<std::string>();
+    v.method = jsonread::String(*method);
+    if (const JsonValue* arg = members->Find("arg")) {
+        JsonValue a = *arg;
+        if (jsonread::IsBool(a)) {
+            v.arg = jsonread::Bool(a);
+        } else if (jsonread::IsInteger(a)) {
+            v.arg = jsonread::Number<int>(a);
+        } else if (jsonread::IsNumber(a)) {
+            v.arg = jsonread::Number<float>(a);
+        } else if (jsonread::IsString(a)) {
+            v.arg = jsonread::String(a);
         } else {
-            ctx.Error(path + "/arg", "expected a number, a string or true or false");
+            ctx.Error(path / "arg", "expected a number, a string or true or false");
         }
     }
     GameObject* self = ctx.self;
-    std::string target =
-        j.contains("target") && j["target"].is_string() ? j["target"].get<std::string>() : "";
-    ctx.deferred.push_back([&v, self, target, &ctx, path] {
+    const JsonValue* targetPath = members->Find("target");
+    std::string target = targetPath && jsonread::IsString(*targetPath) ? jsonread::String(*targetPath) : "";
+    ctx.deferred.push_back([&v, self, target, &ctx, path = path.Text()] {
         GameObject* g = target.empty() ? self : ctx.resolve(target);
         if (!g) return ctx.Error(path + "/target", "no object at \"" + target + "\"");
         v.target = g;

@@ -10,6 +10,7 @@
 namespace engine {
 
 class GameObject;
+class JsonPath;
 
 // What a field loader needs while a scene or template file is read.
 struct LoadContext {
@@ -23,6 +24,7 @@ struct LoadContext {
 
     // Logs "FILE: JSONPATH: WHAT" as an error.
     void Error(const std::string& jsonPath, const std::string& what);
+    void Error(const JsonPath& jsonPath, const std::string& what);
 };
 
 // Source to copy, filled while an object tree is cloned; references into the source tree are

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-const FieldInfo* TypeInfo::FindField(const std::string& n) const {
+const FieldInfo* TypeInfo::FindField(std::string_view n) const {
     for (const TypeInfo* t = this; t; t = t->base)
         for (auto& f : t->fields)
             if (f.name == n) return &f;

@@ -2,10 +2,11 @@
 
 #include <functional>
 #include <memory>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/reflect/JsonRead.h"
 #include "engine/reflect/LoadContext.h"
 #include "engine/reflect/MethodArg.h"
 
@@ -15,7 +16,7 @@ class Component;
 
 struct FieldInfo {
     std::string name;
-    std::function<void(Component&, const nlohmann::json&, LoadContext&, const std::string& jsonPath)> load;
+    std::function<void(Component&, JsonValue, LoadContext&, const JsonPath&)> load;
     std::function<void(Component&, const Component&, const CloneMap&)> copy;
 };
 
@@ -32,7 +33,7 @@ struct TypeInfo {
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
 
-    const FieldInfo* FindField(const std::string& n) const;
+    const FieldInfo* FindField(std::string_view n) const;
     const MethodInfo* FindMethod(const std::string& n) const;
     bool IsA(const TypeInfo& other) const;
 };

@@ -1,6 +1,8 @@
 #include "engine/scene/SceneLoader.h"
 
+#include <array>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/Engine.h"
 #include "engine/assets/JsonFile.h"
@@ -13,119 +15,127 @@ namespace engine {
 
 namespace {
 
-using nlohmann::json;
+// The keys an object may have, each with its slot.
+enum ObjectKey { Name, Tag, Active, Pos, Scale, Rot, Size, Pivot, Components, Children, ObjectKeyCount };
+constexpr std::string_view ObjectKeyNames[ObjectKeyCount] = {"name", "tag",  "active", "pos",        "scale",
+                                                            "rot",  "size", "pivot",  "components", "children"};
+using ObjectMembers = std::array<const JsonValue*, ObjectKeyCount>;
 
-void ReadTransform(GameObject& g, const json& j, LoadContext& ctx, const std::string& path) {
+void ReadTransform(GameObject& g, const ObjectMembers& j, LoadContext& ctx, const JsonPath& path) {
     float f[3];
-    auto vec = [&](const char* key, int minCount, int maxCount, auto apply) {
-        if (!j.contains(key)) return;
+    auto vec = [&](ObjectKey key, int minCount, int maxCount, auto apply) {
+        const JsonValue* v = j[key];
+        if (!v) return;
         f[0] = f[1] = 0;
         f[2] = 0;
-        if (!detail::ReadFloats(j[key], f, minCount, maxCount))
-            return ctx.Error(path + "/" + key, "expected a list of " + std::to_string(minCount) + " to " +
-                                                   std::to_string(maxCount) + " numbers");
-        apply(static_cast<int>(j[key].size()));
+        if (!jsonread::ReadFloats(*v, f, minCount, maxCount))
+            return ctx.Error(path / ObjectKeyNames[key], "expected a list of " + std::to_string(minCount) +
+                                                             " to " + std::to_string(maxCount) + " numbers");
+        apply(static_cast<int>(jsonread::Array(*v).size()));
     };
-    vec("pos", 2, 3, [&](int) { g.transform.localPosition = {f[0], f[1], f[2]}; });
-    vec("scale", 2, 3, [&](int n) { g.transform.localScale = {f[0], f[1], n == 3 ? f[2] : 1.0f}; });
-    vec("size", 2, 2, [&](int) { g.transform.size = {f[0], f[1]}; });
-    vec("pivot", 2, 2, [&](int) { g.transform.pivot = {f[0], f[1]}; });
-    if (j.contains("rot")) {
-        if (j["rot"].is_number()) {
-            if (detail::NumberFits<float>(j["rot"])) {
-                g.transform.localEulerAngles.z = j["rot"].get<float>();
+    vec(Pos, 2, 3, [&](int) { g.transform.localPosition = {f[0], f[1], f[2]}; });
+    vec(Scale, 2, 3, [&](int n) { g.transform.localScale = {f[0], f[1], n == 3 ? f[2] : 1.0f}; });
+    vec(Size, 2, 2, [&](int) { g.transform.size = {f[0], f[1]}; });
+    vec(Pivot, 2, 2, [&](int) { g.transform.pivot = {f[0], f[1]}; });
+    if (const JsonValue* rot = j[Rot]) {
+        if (jsonread::IsNumber(*rot)) {
+            if (jsonread::NumberFits<float>(*rot)) {
+                g.transform.localEulerAngles.z = jsonread::Number<float>(*rot);
             } else {
-                ctx.Error(path + "/rot", "number out of range");
+                ctx.Error(path / "rot", "number out of range");
             }
         } else {
-            vec("rot", 3, 3, [&](int) { g.transform.localEulerAngles = {f[0], f[1], f[2]}; });
+            vec(Rot, 3, 3, [&](int) { g.transform.localEulerAngles = {f[0], f[1], f[2]}; });
         }
     }
 }
 
-void ReadComponent(GameObject& g, const json& j, LoadContext& ctx, const std::string& path) {
-    if (!j.is_object()) return ctx.Error(path, "expected a component object");
-    if (!j.contains("type") || !j["type"].is_string()) return ctx.Error(path, "a component needs a \"type\"");
-    std::string typeName = j["type"].get<std::string>();
+void ReadComponent(GameObject& g, JsonValue value, LoadContext& ctx, const JsonPath& path) {
+    if (!jsonread::IsObject(value)) return ctx.Error(path, "expected a component object");
+    JsonMembers j(jsonread::Object(value));
+    const JsonValue* typeValue = j.Find("type");
+    if (!typeValue || !jsonread::IsString(*typeValue)) return ctx.Error(path, "a component needs a \"type\"");
+    std::string typeName = jsonread::String(*typeValue);
     const TypeInfo* type = TypeRegistry::Get().Find(typeName);
-    if (!type) return ctx.Error(path + "/type", "unknown component type \"" + typeName + "\"");
+    if (!type) return ctx.Error(path / "type", "unknown component type \"" + typeName + "\"");
     if (!type->factory)
-        return ctx.Error(path + "/type", "component type \"" + typeName + "\" cannot be made");
+        return ctx.Error(path / "type", "component type \"" + typeName + "\" cannot be made");
     Component* c = g.AddComponent(type->factory());
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        const std::string& key = it.key();
-        std::string fieldPath = path + "/" + key;
+    for (const auto& [key, field] : j) {
+        JsonPath fieldPath = path / key;
         if (key == "type") continue;
         if (key == "enabled") {
-            if (!it->is_boolean()) {
+            if (!jsonread::IsBool(field)) {
                 ctx.Error(fieldPath, "expected true or false");
             } else {
-                c->SetEnabled(it->get<bool>());
+                c->SetEnabled(jsonread::Bool(field));
             }
             continue;
         }
-        const FieldInfo* field = type->FindField(key);
-        if (!field) {
-            ctx.Error(fieldPath, "unknown field \"" + key + "\" of " + typeName);
+        const FieldInfo* info = type->FindField(key);
+        if (!info) {
+            ctx.Error(fieldPath, "unknown field \"" + std::string(key) + "\" of " + typeName);
             continue;
         }
         ctx.self = &g;
-        field->load(*c, *it, ctx, fieldPath);
+        info->load(*c, field, ctx, fieldPath);
     }
 }
 
-std::unique_ptr<GameObject> ReadObject(const json& j, LoadContext& ctx, const std::string& path) {
-    if (!j.is_object()) {
+// A string member; an error when it is there and not a string.
+const JsonValue* StringMember(const ObjectMembers& j, ObjectKey key, LoadContext& ctx, const JsonPath& path) {
+    const JsonValue* v = j[key];
+    if (v && !jsonread::IsString(*v)) {
+        ctx.Error(path / ObjectKeyNames[key], "expected a string");
+        return nullptr;
+    }
+    return v;
+}
+
+std::unique_ptr<GameObject> ReadObject(JsonValue value, LoadContext& ctx, const JsonPath& path) {
+    if (!jsonread::IsObject(value)) {
         ctx.Error(path, "expected an object");
         return nullptr;
     }
-    static const char* known[] = {"name", "tag",  "active", "pos",        "scale",
-                                  "rot",  "size", "pivot",  "components", "children"};
-    for (auto it = j.begin(); it != j.end(); ++it) {
-        bool ok = false;
-        for (auto* k : known) ok = ok || it.key() == k;
-        if (!ok) ctx.Error(path + "/" + it.key(), "unknown key \"" + it.key() + "\"");
-    }
-    std::string name = "GameObject";
-    if (j.contains("name")) {
-        if (j["name"].is_string()) {
-            name = j["name"].get<std::string>();
+    ObjectMembers j{};
+    JsonMembers members(jsonread::Object(value));
+    for (const auto& member : members) {
+        int key = 0;
+        while (key < ObjectKeyCount && !jsonread::SameKey(member.key, ObjectKeyNames[key])) ++key;
+        if (key < ObjectKeyCount) {
+            j[key] = &member.value;
         } else {
-            ctx.Error(path + "/name", "expected a string");
+            ctx.Error(path / member.key, "unknown key \"" + std::string(member.key) + "\"");
         }
     }
-    auto g = std::make_unique<GameObject>(name);
-    if (j.contains("tag")) {
-        if (j["tag"].is_string()) {
-            g->tag = j["tag"].get<std::string>();
+    const JsonValue* name = StringMember(j, Name, ctx, path);
+    auto g = std::make_unique<GameObject>(name ? jsonread::String(*name) : std::string("GameObject"));
+    if (const JsonValue* tag = StringMember(j, Tag, ctx, path)) g->tag = jsonread::String(*tag);
+    if (const JsonValue* active = j[Active]) {
+        if (jsonread::IsBool(*active)) {
+            g->SetActive(jsonread::Bool(*active));
         } else {
-            ctx.Error(path + "/tag", "expected a string");
-        }
-    }
-    if (j.contains("active")) {
-        if (j["active"].is_boolean()) {
-            g->SetActive(j["active"].get<bool>());
-        } else {
-            ctx.Error(path + "/active", "expected true or false");
+            ctx.Error(path / "active", "expected true or false");
         }
     }
     ReadTransform(*g, j, ctx, path);
-    if (j.contains("components")) {
-        const auto& comps = j["components"];
-        if (!comps.is_array()) {
-            ctx.Error(path + "/components", "expected a list");
+    if (const JsonValue* comps = j[Components]) {
+        if (!jsonread::IsArray(*comps)) {
+            ctx.Error(path / "components", "expected a list");
         } else {
-            for (std::size_t i = 0; i < comps.size(); ++i)
-                ReadComponent(*g, comps[i], ctx, path + "/components/" + std::to_string(i));
+            JsonPath list = path / "components";
+            std::size_t i = 0;
+            for (JsonValue comp : jsonread::Array(*comps)) ReadComponent(*g, comp, ctx, list / i++);
         }
     }
-    if (j.contains("children")) {
-        const auto& kids = j["children"];
-        if (!kids.is_array()) {
-            ctx.Error(path + "/children", "expected a list");
+    if (const JsonValue* kids = j[Children]) {
+        if (!jsonread::IsArray(*kids)) {
+            ctx.Error(path / "children", "expected a list");
         } else {
-            for (std::size_t i = 0; i < kids.size(); ++i) {
-                auto child = ReadObject(kids[i], ctx, path + "/children/" + std::to_string(i));
+            JsonPath list = path / "children";
+            std::size_t i = 0;
+            for (JsonValue kid : jsonread::Array(*kids)) {
+                auto child = ReadObject(kid, ctx, list / i++);
                 if (child) g->AddChild(std::move(child));
             }
         }
@@ -135,18 +145,24 @@ std::unique_ptr<GameObject> ReadObject(const json& j, LoadContext& ctx, const st
 
 }  // namespace
 
-LoadResult LoadObjectsFromJson(const json& doc, const std::string& fileLabel) {
+LoadResult LoadObjectsFromDocument(const simdjson::dom::document& dom, const std::string& fileLabel) {
     LoadResult result;
     result.fileFound = true;
     LoadContext ctx;
     ctx.file = fileLabel;
-    if (doc.is_object() && doc.contains("objects") && doc["objects"].is_array()) {
-        const auto& objs = doc["objects"];
-        for (std::size_t i = 0; i < objs.size(); ++i)
-            if (auto g = ReadObject(objs[i], ctx, "/objects/" + std::to_string(i)))
-                result.roots.push_back(std::move(g));
-    } else if (doc.is_object() && doc.contains("object")) {
-        if (auto g = ReadObject(doc["object"], ctx, "/object")) result.roots.push_back(std::move(g));
+    JsonValue doc = dom.root();
+    std::optional<JsonMembers> top;
+    if (jsonread::IsObject(doc)) top.emplace(jsonread::Object(doc));
+    const JsonValue* objects = top ? top->Find("objects") : nullptr;
+    const JsonValue* object = top ? top->Find("object") : nullptr;
+    JsonPath root;
+    if (objects && jsonread::IsArray(*objects)) {
+        JsonPath list = root / "objects";
+        std::size_t i = 0;
+        for (JsonValue o : jsonread::Array(*objects))
+            if (auto g = ReadObject(o, ctx, list / i++)) result.roots.push_back(std::move(g));
+    } else if (object) {
+        if (auto g = ReadObject(*object, ctx, root / "object")) result.roots.push_back(std::move(g));
     } else {
         ctx.Error("", "expected {\"objects\": [...]} or {\"object\": {...}}");
     }
@@ -166,6 +182,18 @@ LoadResult LoadObjectsFromJson(const json& doc, const std::string& fileLabel) {
     return result;
 }
 
+LoadResult LoadObjectsFromJson(const nlohmann::json& doc, const std::string& fileLabel) {
+    auto dom = JsonDocument::FromJson(doc);
+    if (!dom) {
+        Log::Error(fileLabel + ": not valid JSON");
+        LoadResult result;
+        result.fileFound = true;
+        result.errors = 1;
+        return result;
+    }
+    return LoadObjectsFromDocument(*dom, fileLabel);
+}
+
 LoadResult LoadObjectsFromFile(const std::string& relativePath) {
     LoadResult result;
     auto* engine = Engine::CurrentOrNull();
@@ -174,15 +202,15 @@ LoadResult LoadObjectsFromFile(const std::string& relativePath) {
         result.errors = 1;
         return result;
     }
-    JsonFile file = JsonFile::Read(engine ? engine->AssetPath(relativePath) : relativePath);
+    JsonDocument file = JsonFile::ReadDocument(engine ? engine->AssetPath(relativePath) : relativePath);
     if (!file.found) return result;
-    if (!file.doc) {
+    if (!file.dom) {
         Log::Error(relativePath + ": not valid JSON");
         result.fileFound = true;
         result.errors = 1;
         return result;
     }
-    return LoadObjectsFromJson(*file.doc, relativePath);
+    return LoadObjectsFromDocument(*file.dom, relativePath);
 }
 
 }  // namespace engine

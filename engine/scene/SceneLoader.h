@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <simdjson.h>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct LoadResult {
 };
 
 LoadResult LoadObjectsFromFile(const std::string& relativePath);
+LoadResult LoadObjectsFromDocument(const simdjson::dom::document& doc, const std::string& fileLabel);
+// The same from the JSON library's tree (tests and tools that write their files in code).
 LoadResult LoadObjectsFromJson(const nlohmann::json& doc, const std::string& fileLabel);
 
 }  // namespace engine

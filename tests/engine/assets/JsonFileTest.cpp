@@ -2,9 +2,11 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/assets/JsonFile.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/scene/Templates.h"
 #include "tests/TempFolder.h"
 
@@ -81,5 +83,44 @@ TEST(JsonFileTest, EachEngineBuildsItsOwnTemplateAndLogsItsOwnErrors) {
                 line.details.find("Prefabs/Odd.json: /object/colour") != std::string::npos)
                 ++errors;
         EXPECT_EQ(errors, 1) << "run " << run;
+    }
+}
+
+// The loader reads simdjson's document itself; a file must still mean what the JSON library made of
+// it: the last of a repeated key, errors in key order, and what the fast parser refuses.
+TEST(JsonFileTest, ScenesReadAsTheJsonLibraryReadsThem) {
+    struct Case {
+        std::string text;
+        std::string rootName;
+        float x;
+        std::vector<std::string> errors;
+    };
+    const Case cases[] = {
+        {R"({"objects": [{"name": "A", "zeta": 1, "pos": [1, 2], "name": "B", "alpha": 2}]})",
+         "B",
+         1,
+         {"error Scenes/Read.json: /objects/0/alpha: unknown key \"alpha\"",
+          "error Scenes/Read.json: /objects/0/zeta: unknown key \"zeta\""}},
+        {"\xEF\xBB\xBF{\"object\": {\"name\": \"Bom\", \"pos\": [3, 4]}}", "Bom", 3, {}},
+        {R"({"object": {"name": "Far", "pos": [123456789012345678901234567890, 0], "rot": 1e39}})",
+         "Far",
+         1.2345679e29f,
+         {"error Scenes/Read.json: /object/rot: number out of range"}},
+    };
+    TempFolder folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        folder.Write("Scenes/Read.json", c.text);
+        EngineOptions options = TempFolder::Options(folder.Path());
+        options.assetDir = folder.Path();
+        Engine engine(options);
+        LoadResult result = LoadObjectsFromFile("Scenes/Read.json");
+        ASSERT_EQ(result.roots.size(), 1u);
+        EXPECT_EQ(result.roots[0]->name, c.rootName);
+        EXPECT_FLOAT_EQ(result.roots[0]->transform.localPosition.x, c.x);
+        std::vector<std::string> errors;
+        for (auto& line : engine.trace().Lines())
+            if (line.kind == "log") errors.push_back(line.details);
+        EXPECT_EQ(errors, c.errors);
     }
 }
