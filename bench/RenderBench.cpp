@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shell/common/GameAutomation.h"
+#include "tests/TempFolder.h"
 
 namespace {
 
@@ -29,7 +30,9 @@ std::string TitleAssets() {
 
 void StartupToFirstTitleFrame(benchmark::State& state) {
     for (auto _ : state) {
-        Engine engine{EngineOptions{.assetDir = TitleAssets(), .echoLog = false}};
+        // The title's stores lock their data folder; that folder is a temporary one.
+        TempFolder data;
+        Engine engine{EngineOptions{.assetDir = TitleAssets(), .dataDir = data.Path(), .echoLog = false}};
         auto& automation = GameAutomation();
         if (automation.boot) {
             automation.boot();

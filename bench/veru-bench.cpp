@@ -4,8 +4,6 @@
 // Prints "startup_ms X", "parse_us X", "build_us X" and "per_frame_us X"; exits 1 when the scene
 // did not play as written, so that a broken scene cannot pass for a fast one.
 #include <simdjson.h>
-#include <time.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,36 +12,15 @@
 
 #include "bench/BenchBlinker.h"
 #include "bench/BenchScene.h"
+#include "bench/ProcessStart.h"
 #include "engine/Engine.h"
 #include "engine/ui/UiQueries.h"
 
 namespace {
 
-constexpr const char* StartEnv = "VERU_BENCH_START_NS";
 constexpr int Frames = 4500;
 
-long long MonotonicNs() {
-    timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
-}
-
-// The kernel gives a process's start time in 10 ms steps only. So the program notes the monotonic
-// clock and executes itself again: the same process then starts afresh (loader, static
-// registrations, engine, scene), and its start is known to the nanosecond.
-long long ProcessStartNs(char** argv) {
-    if (const char* noted = std::getenv(StartEnv)) {
-        long long start = std::atoll(noted);
-        unsetenv(StartEnv);
-        return start;
-    }
-    std::string now = std::to_string(MonotonicNs());
-    setenv(StartEnv, now.c_str(), 1);
-    execv("/proc/self/exe", argv);
-    std::fprintf(stderr, "veru-bench: cannot execute itself again; startup counted from main\n");
-    unsetenv(StartEnv);
-    return MonotonicNs();
-}
+using bench::MonotonicNs;
 
 // The file read and parsed as the load does it, with nothing built from it.
 long long BareParseNs(const std::string& path) {
@@ -68,7 +45,7 @@ int ObjectsArgument(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    long long processStart = ProcessStartNs(argv);
+    long long processStart = bench::ProcessStartNs(argv);
     int objects = ObjectsArgument(argc, argv);
     if (objects < 1) {
         std::fprintf(stderr, "usage: veru-bench [--objects N]  (N >= 1, default %d)\n", bench::SceneObjects);

@@ -1,11 +1,11 @@
 #include "engine/audio/SdlAudioBackend.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/MixerLibrary.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -20,28 +20,29 @@ int MixVolume(float volume) {
 
 SdlAudioBackend::~SdlAudioBackend() {
     if (!open_) return;
-    Mix_HaltChannel(-1);
-    for (auto& [file, chunk] : chunks_) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
-    Mix_Quit();
+    Mixer()->HaltChannel(-1);
+    for (auto& [file, chunk] : chunks_) Mixer()->FreeChunk(chunk);
+    Mixer()->CloseAudio();
+    Mixer()->Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlAudioBackend::EnsureDevice() {
     if (device_ != Device::Untried) return open_;
     device_ = Device::Failed;
+    if (!Mixer()) return false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("No audio device, playing silently: ") + SDL_GetError());
         return false;
     }
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    Mixer()->Init(MIX_INIT_OGG);
+    if (Mixer()->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         Log::Warning(std::string("No audio device, playing silently: ") + Mix_GetError());
-        Mix_Quit();
+        Mixer()->Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(ChannelCount);
+    Mixer()->AllocateChannels(ChannelCount);
     channelOwner_.assign(ChannelCount, 0);
     device_ = Device::Open;
     open_ = true;
@@ -51,7 +52,7 @@ bool SdlAudioBackend::EnsureDevice() {
 Mix_Chunk* SdlAudioBackend::Chunk(const std::string& file) {
     if (auto it = chunks_.find(file); it != chunks_.end()) return it->second;
     if (badFiles_.count(file)) return nullptr;
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+    Mix_Chunk* chunk = Mixer()->LoadWAV(file.c_str());
     if (!chunk) {
         Log::Warning("Cannot play \"" + file + "\": " + Mix_GetError());
         badFiles_.insert(file);
@@ -72,24 +73,24 @@ void SdlAudioBackend::Start(const VoiceStart& start) {
     if (start.clip.file.empty() || !EnsureDevice()) return;
     Mix_Chunk* chunk = Chunk(start.clip.file);
     if (!chunk) return;
-    int channel = Mix_PlayChannel(-1, chunk, start.loop ? -1 : 0);
+    int channel = Mixer()->PlayChannel(-1, chunk, start.loop ? -1 : 0);
     if (channel < 0 || channel >= ChannelCount) return;  // every channel busy: this one is dropped
-    Mix_Volume(channel, MixVolume(start.volume));
+    Mixer()->Volume(channel, MixVolume(start.volume));
     channelOwner_[channel] = start.voice;
     channels_[start.voice] = channel;
 }
 
 void SdlAudioBackend::SetVolume(VoiceId voice, float volume) {
-    if (int channel = ChannelOf(voice); channel >= 0) Mix_Volume(channel, MixVolume(volume));
+    if (int channel = ChannelOf(voice); channel >= 0) Mixer()->Volume(channel, MixVolume(volume));
 }
 
 void SdlAudioBackend::SetPaused(VoiceId voice, bool paused) {
     int channel = ChannelOf(voice);
     if (channel < 0) return;
     if (paused) {
-        Mix_Pause(channel);
+        Mixer()->Pause(channel);
     } else {
-        Mix_Resume(channel);
+        Mixer()->Resume(channel);
     }
 }
 
@@ -97,7 +98,7 @@ void SdlAudioBackend::Stop(VoiceId voice) {
     int channel = ChannelOf(voice);
     channels_.erase(voice);
     if (channel < 0) return;
-    Mix_HaltChannel(channel);
+    Mixer()->HaltChannel(channel);
     channelOwner_[channel] = 0;
 }
 

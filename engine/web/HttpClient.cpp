@@ -1,7 +1,5 @@
 #include "engine/web/HttpClient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -11,6 +9,7 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/web/CurlLibrary.h"
 
 namespace engine {
 
@@ -34,8 +33,8 @@ struct Transfer {
 
     explicit Transfer(Job j) : job(std::move(j)) {}
     ~Transfer() {
-        if (easy) curl_easy_cleanup(easy);
-        if (headers) curl_slist_free_all(headers);
+        if (easy) Curl()->easy_cleanup(easy);
+        if (headers) Curl()->slist_free_all(headers);
     }
 };
 
@@ -51,34 +50,34 @@ std::size_t WriteReply(char* data, std::size_t size, std::size_t count, void* us
 }
 
 bool SetUp(Transfer& t) {
-    t.easy = curl_easy_init();
+    t.easy = Curl()->easy_init();
     if (!t.easy) return false;
     CURL* e = t.easy;
     HttpOptions o = t.job.options;
     if (o.connectTimeout.count() <= 0) o.connectTimeout = HttpOptions{}.connectTimeout;
     if (o.totalTimeout.count() <= 0) o.totalTimeout = HttpOptions{}.totalTimeout;
-    t.headers = curl_slist_append(t.headers, "Content-Type: application/x-www-form-urlencoded");
-    t.headers = curl_slist_append(t.headers, "Expect:");  // no 100-continue round trip
+    t.headers = Curl()->slist_append(t.headers, "Content-Type: application/x-www-form-urlencoded");
+    t.headers = Curl()->slist_append(t.headers, "Expect:");  // no 100-continue round trip
     bool ok =
-        curl_easy_setopt(e, CURLOPT_URL, t.job.url.c_str()) == CURLE_OK &&
-        curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
-        curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
-        curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L) == CURLE_OK &&
-        curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK &&
-        curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK &&
-        curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(o.connectTimeout.count())) ==
+        Curl()->easy_setopt(e, CURLOPT_URL, t.job.url.c_str()) == CURLE_OK &&
+        Curl()->easy_setopt(e, CURLOPT_NOSIGNAL, 1L) == CURLE_OK &&
+        Curl()->easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK &&
+        Curl()->easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L) == CURLE_OK &&
+        Curl()->easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK &&
+        Curl()->easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK &&
+        Curl()->easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(o.connectTimeout.count())) ==
             CURLE_OK &&
-        curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(o.totalTimeout.count())) == CURLE_OK &&
-        curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(o.maxBodyBytes)) == CURLE_OK &&
-        curl_easy_setopt(e, CURLOPT_HTTPHEADER, t.headers) == CURLE_OK &&
-        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.job.body.size())) ==
+        Curl()->easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(o.totalTimeout.count())) == CURLE_OK &&
+        Curl()->easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(o.maxBodyBytes)) == CURLE_OK &&
+        Curl()->easy_setopt(e, CURLOPT_HTTPHEADER, t.headers) == CURLE_OK &&
+        Curl()->easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t.job.body.size())) ==
             CURLE_OK &&
-        curl_easy_setopt(e, CURLOPT_POSTFIELDS, t.job.body.c_str()) == CURLE_OK &&
-        curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, WriteReply) == CURLE_OK &&
-        curl_easy_setopt(e, CURLOPT_WRITEDATA, &t) == CURLE_OK &&
-        curl_easy_setopt(e, CURLOPT_USERAGENT, "veru") == CURLE_OK;
+        Curl()->easy_setopt(e, CURLOPT_POSTFIELDS, t.job.body.c_str()) == CURLE_OK &&
+        Curl()->easy_setopt(e, CURLOPT_WRITEFUNCTION, WriteReply) == CURLE_OK &&
+        Curl()->easy_setopt(e, CURLOPT_WRITEDATA, &t) == CURLE_OK &&
+        Curl()->easy_setopt(e, CURLOPT_USERAGENT, "veru") == CURLE_OK;
     // A proxy from the environment would carry a loopback request off the machine in the clear.
-    if (ok && t.job.loopback) ok = curl_easy_setopt(e, CURLOPT_PROXY, "") == CURLE_OK;
+    if (ok && t.job.loopback) ok = Curl()->easy_setopt(e, CURLOPT_PROXY, "") == CURLE_OK;
     return ok;
 }
 
@@ -87,10 +86,10 @@ HttpResponse ResponseOf(Transfer& t, CURLcode code) {
     if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
         r.error = "reply body over " + std::to_string(t.job.options.maxBodyBytes) + " bytes";
     } else if (code != CURLE_OK) {
-        r.error = curl_easy_strerror(code);
+        r.error = Curl()->easy_strerror(code);
     } else {
         long status = 0;
-        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+        Curl()->easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
         r.status = static_cast<int>(status);
         r.ok = status >= 200 && status < 300;
         r.body = std::move(t.reply);
@@ -119,12 +118,10 @@ std::string TraceWord(std::string_view text) {
 std::string UrlPart(CURLU* u, CURLUPart part) {
     char* text = nullptr;
     std::string out;
-    if (curl_url_get(u, part, &text, 0) == CURLUE_OK && text) out = text;
-    curl_free(text);
+    if (Curl()->url_get(u, part, &text, 0) == CURLUE_OK && text) out = text;
+    Curl()->free(text);
     return out;
 }
-
-std::once_flag curlInit;
 
 }  // namespace
 
@@ -173,9 +170,9 @@ HttpClient::~HttpClient() {
         shared_->stopping = true;
         shared_->queued.clear();
     }
-    if (shared_->multi) curl_multi_wakeup(shared_->multi);
+    if (shared_->multi) Curl()->multi_wakeup(shared_->multi);
     if (worker_.joinable()) worker_.join();
-    if (shared_->multi) curl_multi_cleanup(shared_->multi);
+    if (shared_->multi) Curl()->multi_cleanup(shared_->multi);
     shared_->multi = nullptr;
     for (auto& [id, w] : waiting_)
         Log::Warning("http: reply to " + w.path + " dropped: the engine is shutting down");
@@ -207,7 +204,7 @@ void HttpClient::PostForm(const std::string& url, const FormFields& fields, cons
         std::lock_guard lock(shared_->mutex);
         shared_->queued.push_back(Job{id, url, std::move(body), options, check.scheme == "http"});
     }
-    curl_multi_wakeup(shared_->multi);
+    Curl()->multi_wakeup(shared_->multi);
 }
 
 bool HttpClient::WaitIdle(Shared& s, std::chrono::milliseconds cap) {
@@ -228,8 +225,8 @@ void HttpClient::WaitForRepliesEachFrame(std::chrono::milliseconds cap) {
 
 bool HttpClient::EnsureWorker() {
     if (worker_.joinable()) return true;
-    std::call_once(curlInit, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    shared_->multi = curl_multi_init();
+    if (!Curl()) return false;
+    shared_->multi = Curl()->multi_init();
     if (!shared_->multi) return false;
     worker_ = std::thread(WorkerLoop, shared_);
     return true;
@@ -253,31 +250,31 @@ void HttpClient::WorkerLoop(std::shared_ptr<Shared> s) {
         }
         for (auto& job : fresh) {
             auto t = std::make_unique<Transfer>(std::move(job));
-            if (!SetUp(*t) || curl_multi_add_handle(s->multi, t->easy) != CURLM_OK) {
+            if (!SetUp(*t) || Curl()->multi_add_handle(s->multi, t->easy) != CURLM_OK) {
                 finish(t->job.id, HttpResponse{false, 0, {}, "could not set up the request"});
                 continue;
             }
             transfers.push_back(std::move(t));
         }
         int running = 0;
-        curl_multi_perform(s->multi, &running);
+        Curl()->multi_perform(s->multi, &running);
         int left = 0;
-        while (CURLMsg* m = curl_multi_info_read(s->multi, &left)) {
+        while (CURLMsg* m = Curl()->multi_info_read(s->multi, &left)) {
             if (m->msg != CURLMSG_DONE) continue;
             CURL* easy = m->easy_handle;
             CURLcode code = m->data.result;
             auto it = std::find_if(transfers.begin(), transfers.end(),
                                    [easy](const auto& t) { return t->easy == easy; });
             if (it == transfers.end()) continue;
-            curl_multi_remove_handle(s->multi, easy);
+            Curl()->multi_remove_handle(s->multi, easy);
             std::unique_ptr<Transfer> t = std::move(*it);
             transfers.erase(it);
             finish(t->job.id, ResponseOf(*t, code));
         }
         // Woken early by a new request or by the destructor; curl shortens the wait for its own timers.
-        curl_multi_poll(s->multi, nullptr, 0, 1000, nullptr);
+        Curl()->multi_poll(s->multi, nullptr, 0, 1000, nullptr);
     }
-    for (auto& t : transfers) curl_multi_remove_handle(s->multi, t->easy);
+    for (auto& t : transfers) Curl()->multi_remove_handle(s->multi, t->easy);
 }
 
 void HttpClient::Deliver() {
@@ -318,20 +315,24 @@ void HttpClient::Deliver() {
 
 HttpClient::UrlCheck HttpClient::CheckUrl(const std::string& url) {
     UrlCheck c;
-    CURLU* u = curl_url();
+    if (!Curl()) {
+        c.error = "libcurl is not available";
+        return c;
+    }
+    CURLU* u = Curl()->url();
     if (!u) {
         c.error = "out of memory";
         return c;
     }
-    if (curl_url_set(u, CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
-        curl_url_cleanup(u);
+    if (Curl()->url_set(u, CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
+        Curl()->url_cleanup(u);
         c.error = "malformed or unsupported URL";
         return c;
     }
     c.scheme = UrlPart(u, CURLUPART_SCHEME);
     c.host = UrlPart(u, CURLUPART_HOST);
     c.path = UrlPart(u, CURLUPART_PATH);
-    curl_url_cleanup(u);
+    Curl()->url_cleanup(u);
     if (c.path.empty()) c.path = "/";
     if (c.scheme == "https") {
         c.ok = true;

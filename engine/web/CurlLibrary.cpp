@@ -1,0 +1,61 @@
+#include "engine/web/CurlLibrary.h"
+
+#include <dlfcn.h>
+
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* LibraryName = "libcurl.so.4";
+
+template <typename Call>
+bool Find(void* library, const char* name, Call& call) {
+    call = reinterpret_cast<Call>(dlsym(library, name));
+    return call != nullptr;
+}
+
+const CurlCalls* Open() {
+    static CurlCalls c;
+    void* lib = dlopen(LibraryName, RTLD_NOW | RTLD_LOCAL);
+    if (!lib) {
+        Log::Error(std::string("http: cannot open ") + LibraryName + " (" + dlerror() +
+                   "); no request reaches the network in this run");
+        return nullptr;
+    }
+    bool ok = Find(lib, "curl_global_init", c.global_init) && Find(lib, "curl_free", c.free) &&
+              Find(lib, "curl_easy_init", c.easy_init) && Find(lib, "curl_easy_cleanup", c.easy_cleanup) &&
+              Find(lib, "curl_easy_setopt", c.easy_setopt) && Find(lib, "curl_easy_getinfo", c.easy_getinfo) &&
+              Find(lib, "curl_easy_strerror", c.easy_strerror) &&
+              Find(lib, "curl_slist_append", c.slist_append) &&
+              Find(lib, "curl_slist_free_all", c.slist_free_all) && Find(lib, "curl_multi_init", c.multi_init) &&
+              Find(lib, "curl_multi_cleanup", c.multi_cleanup) &&
+              Find(lib, "curl_multi_add_handle", c.multi_add_handle) &&
+              Find(lib, "curl_multi_remove_handle", c.multi_remove_handle) &&
+              Find(lib, "curl_multi_perform", c.multi_perform) && Find(lib, "curl_multi_poll", c.multi_poll) &&
+              Find(lib, "curl_multi_wakeup", c.multi_wakeup) &&
+              Find(lib, "curl_multi_info_read", c.multi_info_read) && Find(lib, "curl_url", c.url) &&
+              Find(lib, "curl_url_cleanup", c.url_cleanup) && Find(lib, "curl_url_get", c.url_get) &&
+              Find(lib, "curl_url_set", c.url_set);
+    if (!ok) {
+        Log::Error(std::string("http: cannot use ") + LibraryName + " (" + dlerror() +
+                   "); no request reaches the network in this run");
+        dlclose(lib);
+        return nullptr;
+    }
+    // Never closed: curl keeps threads and TLS state that outlive any one client.
+    c.global_init(CURL_GLOBAL_DEFAULT);
+    return &c;
+}
+
+}  // namespace
+
+const CurlCalls* Curl() {
+    static const CurlCalls* calls = Open();
+    return calls;
+}
+
+}  // namespace engine
