@@ -2,7 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
 #include <linebreak.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -44,13 +48,30 @@ TextCache::~TextCache() {
         if (block.texture) SDL_DestroyTexture(block.texture);
     for (auto& [size, font] : fonts_)
         if (font) TTF_CloseFont(font);
+    if (fontBytes_) munmap(fontBytes_, fontSize_);
+}
+
+bool TextCache::MapFontFile() {
+    if (fontBytes_) return true;
+    int fd = ::open(font_.path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (fstat(fd, &st) == 0 && st.st_size > 0) {
+        void* bytes = mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (bytes != MAP_FAILED) fontBytes_ = bytes, fontSize_ = static_cast<std::size_t>(st.st_size);
+    }
+    ::close(fd);
+    return fontBytes_ != nullptr;
 }
 
 TTF_Font* TextCache::Font(int pixelSize) {
     if (!font_.Found()) return nullptr;
     auto it = fonts_.find(pixelSize);
     if (it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFontIndex(font_.path.c_str(), pixelSize, font_.face);
+    // Opened from the file as before when it cannot be mapped, so that the error names the cause.
+    TTF_Font* font = MapFontFile() ? TTF_OpenFontIndexRW(SDL_RWFromConstMem(fontBytes_, static_cast<int>(fontSize_)),
+                                                         1, pixelSize, font_.face)
+                                   : TTF_OpenFontIndex(font_.path.c_str(), pixelSize, font_.face);
     if (!font) {
         Log::Error("Cannot open the font " + font_.path + ": " + TTF_GetError() + "; texts are not drawn");
         font_ = {};

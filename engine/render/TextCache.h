@@ -52,8 +52,13 @@ private:
     Block Render(std::string_view text, int pixelSize, int wrapWidth, Align align);
     static void Wrap(const std::string& paragraph, TTF_Font* font, int wrapWidth,
                      std::vector<std::string>& lines);
+    // The font file mapped into memory once: FreeType reads it in thousands of small pieces, each a
+    // seek and a read through a file, for every size opened.
+    bool MapFontFile();
     SDL_Renderer* renderer_;
     FontFile font_;
+    void* fontBytes_ = nullptr;
+    std::size_t fontSize_ = 0;
     std::map<int, TTF_Font*> fonts_;
     std::unordered_map<std::string, Block> blocks_;
     std::string key_;
