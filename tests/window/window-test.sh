@@ -126,11 +126,16 @@ SCRIPT
     SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1024x1024x24" \
         "$veru" --data "$data" --assets "$assets" --stage 31 --script "$data/input.txt" --trace "$data/trace.txt" &
     runner=$!
-    for _ in $(seq 1 300); do
-        grep -q "clear 31" "$data/trace.txt" 2>/dev/null && break
+    # The clear is traced as its panel shows; the preferences are flushed in the same step, after
+    # the coin. Kill once that flush is traced, not between the two lines.
+    cleared_and_flushed() {
+        awk '/clear 31/ { c = 1 } c && /pref flush/ { f = 1 } END { exit !f }' "$data/trace.txt" 2>/dev/null
+    }
+    for _ in $(seq 1 600); do
+        cleared_and_flushed && break
         sleep 0.1
     done
-    grep -q "clear 31" "$data/trace.txt" 2>/dev/null || { pkill -9 -P "$runner"; fail "stage 31 was not cleared"; }
+    cleared_and_flushed || { pkill -9 -P "$runner"; fail "stage 31 was not cleared and saved: $(tail -5 "$data/trace.txt" 2>/dev/null)"; }
     game=$(pgrep -n -f -- "--data $data --assets")
     kill -9 "$game"
     wait "$runner" 2>/dev/null
