@@ -208,12 +208,13 @@ void Engine::RefreshLiveness(GameObject& root) {
         objects.emplace_back(g);
         for (auto it = g->children_.rbegin(); it != g->children_.rend(); ++it) stack.push_back(it->get());
     }
+    std::vector<Ref<Component>> comps;  // one object's components at a time; its storage is reused
     for (auto& ref : objects) {
         GameObject* g = ref.Get();
         if (!g) continue;
         Scene* scene = g->scene();
         if (!scene || !scene->isLoaded()) continue;
-        std::vector<Ref<Component>> comps;
+        comps.clear();
         for (auto& c : g->components_) comps.emplace_back(c.get());
         for (auto& cref : comps) {
             Component* c = cref.Get();
@@ -267,9 +268,10 @@ void Engine::DestroyTree(std::unique_ptr<GameObject> object) {
         objects.emplace_back(g);
         for (auto& ch : g->children_) stack.push_back(ch.get());
     }
+    std::vector<Ref<Component>> comps;  // one object's components at a time; its storage is reused
     for (auto& ref : objects) {
         if (!ref) continue;
-        std::vector<Ref<Component>> comps;
+        comps.clear();
         for (auto& c : ref->components_) comps.emplace_back(c.get());
         for (auto& c : comps)
             if (c) TeardownComponent(*c);

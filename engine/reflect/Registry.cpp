@@ -1,6 +1,7 @@
 #include "engine/reflect/Registry.h"
 
 #include <cstdio>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/object/Component.h"
@@ -28,6 +29,15 @@ bool TypeInfo::IsA(const TypeInfo& other) const {
     return false;
 }
 
+namespace {
+// The registry's types by name: every component a scene or template makes is looked up here.
+// There is one registry (Get), so its index lives beside it.
+std::unordered_map<std::string, TypeInfo*>& TypesByName() {
+    static std::unordered_map<std::string, TypeInfo*> index;
+    return index;
+}
+}  // namespace
+
 TypeRegistry& TypeRegistry::Get() {
     static TypeRegistry registry;
     return registry;
@@ -39,12 +49,13 @@ void TypeRegistry::Add(TypeInfo* type) {
         return;
     }
     types_.push_back(type);
+    TypesByName().emplace(type->name, type);
 }
 
 const TypeInfo* TypeRegistry::Find(const std::string& name) const {
-    for (auto* t : types_)
-        if (t->name == name) return t;
-    return nullptr;
+    auto& index = TypesByName();
+    auto it = index.find(name);
+    return it == index.end() ? nullptr : it->second;
 }
 
 bool InvokeMethod(Component& target, const std::string& method, const MethodArg& arg) {
