@@ -192,6 +192,24 @@ engine::Routine StagePrefabController::CaughtEndingRoutine(engine::Ref<engine::G
     StartCaughtEnding(zamoko);
 }
 
+engine::Coroutine StagePrefabController::FallIntoHoleEnding(engine::GameObject* zamokoFall,
+                                                            engine::GameObject* fallUnder) {
+    return StartCoroutine(FallIntoHoleEndingRoutine(zamokoFall, fallUnder));
+}
+
+engine::Routine StagePrefabController::FallIntoHoleEndingRoutine(engine::Ref<engine::GameObject> zamokoFall,
+                                                                 engine::Ref<engine::GameObject> fallUnder) {
+    SetShown(zamokoFall, true);
+    SetShown(fallUnder, true);
+    engine::Ref<ZamokoPrefabController> zamoko =
+        zamokoFall ? zamokoFall->GetComponent<ZamokoPrefabController>() : nullptr;
+    co_await engine::Wait(1);
+    SetShown(veruGameObject, true);
+    co_await PlayZamoko(zamoko, &ZamokoPrefabController::PlayFall);
+    co_await VeruWalkOff();
+    ShowGameClearAndUnlock();
+}
+
 engine::Coroutine StagePrefabController::TakeAwayEnding(const engine::Ref<ZamokoPrefabController>& zamoko,
                                                         ZamokoSequence zamokoSequence) {
     return StartCoroutine(TakeAwayEndingRoutine(zamoko, std::move(zamokoSequence)));

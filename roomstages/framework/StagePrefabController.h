@@ -83,6 +83,9 @@ protected:
     void StartCaughtEnding(const engine::Ref<ZamokoPrefabController>& zamoko);
     // The rival's entrance under parent, then the caught ending. Await it or not.
     engine::Coroutine CaughtEnding(engine::GameObject* parent);
+    // The rival falls into the dug hole: his falling copy and the hole shown, a second later the
+    // boy, the rival's fall, the boy's walk-off, the clear dialog. Await it or not.
+    engine::Coroutine FallIntoHoleEnding(engine::GameObject* zamokoFall, engine::GameObject* fallUnder);
     // A template's own bad end with the rival already in: his sequence to its end, the caught
     // picture (badVeruAndZamokoGameObject) and his copy destroyed, the game-over dialog.
     engine::Coroutine TakeAwayEnding(const engine::Ref<ZamokoPrefabController>& zamoko,
@@ -93,6 +96,8 @@ private:
                                        VeruSequence veruSequence);
     engine::Routine CaughtEndingRoutine(engine::Ref<engine::GameObject> parent);
     engine::Routine VeruWalkOffRoutine(VeruSequence sequence);
+    engine::Routine FallIntoHoleEndingRoutine(engine::Ref<engine::GameObject> zamokoFall,
+                                              engine::Ref<engine::GameObject> fallUnder);
     engine::Routine TakeAwayEndingRoutine(engine::Ref<ZamokoPrefabController> zamoko,
                                           ZamokoSequence zamokoSequence);
 };

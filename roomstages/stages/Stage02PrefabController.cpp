@@ -108,15 +108,7 @@ void Stage02PrefabController::OnClickDoorButtonForDig() {
 
 engine::Routine Stage02PrefabController::StageFinishForDig(bool isSuccess) {
     if (isSuccess) {
-        SetShown(zamokoFallGameObject, true);
-        SetShown(fallUnderGameObject, true);
-        engine::Ref<ZamokoPrefabController> zamoko =
-            zamokoFallGameObject ? zamokoFallGameObject->GetComponent<ZamokoPrefabController>() : nullptr;
-        co_await engine::Wait(1);
-        SetShown(veruGameObject, true);
-        co_await PlayZamoko(zamoko, &ZamokoPrefabController::PlayFall);
-        co_await VeruWalkOff();
-        ShowGameClearAndUnlock();
+        co_await FallIntoHoleEnding(zamokoFallGameObject.Get(), fallUnderGameObject.Get());
     } else {
         co_await CaughtEnding(zamokoWrapGameObject.Get());
     }

@@ -88,15 +88,7 @@ engine::Routine Stage20PrefabController::StageFinishForDig(bool isSuccess) {
         co_await CaughtEnding(zamokoWrapGameObject.Get());
         co_return;
     }
-    SetShown(zamokoFallGameObject, true);
-    SetShown(fallUnderGameObject, true);
-    engine::Ref<ZamokoPrefabController> zamoko =
-        zamokoFallGameObject ? zamokoFallGameObject->GetComponent<ZamokoPrefabController>() : nullptr;
-    co_await engine::Wait(1);
-    SetShown(veruGameObject, true);
-    co_await PlayZamoko(zamoko, &ZamokoPrefabController::PlayFall);
-    co_await VeruWalkOff();
-    ShowGameClearAndUnlock();
+    co_await FallIntoHoleEnding(zamokoFallGameObject.Get(), fallUnderGameObject.Get());
 }
 
 engine::Routine Stage20PrefabController::AnimatorPlayZamokoLookin() {
