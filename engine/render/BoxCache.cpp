@@ -24,19 +24,17 @@ int Rim(int radius, int border) {
     return std::max(radius, border) + 2;
 }
 
-// The texture a box is made as, by its key: the box's own size, or for a large box the smallest
-// that has its rim all round one middle pixel; `edge` says which (see BoxCache::Box). The sizes are
-// made the texture's.
+// The texture a box is made as, by its key: its corners around a white middle of Side pixels, or
+// the box's own size if it is too small to hold its rim; `edge` says which (see BoxCache::Box). The
+// sizes are made the texture's.
 std::uint64_t TextureKey(int& width, int& height, int& radius, int& border, int& edge) {
     radius = std::clamp(radius, 0, std::min(width, height) / 2);
     border = std::clamp(border, 0, std::min(width, height) / 2);
     edge = 0;
-    if (static_cast<long long>(width) * height > BoxCache::LargePixels) {
-        int rim = Rim(radius, border);
-        if (width > 2 * rim + 1 && height > 2 * rim + 1) {
-            edge = rim;
-            width = height = 2 * rim + 1;
-        }
+    int rim = Rim(radius, border);
+    if (width > 2 * rim && height > 2 * rim) {
+        edge = rim;
+        width = height = 2 * rim + BoxCache::Side;
     }
     width = std::min(width, 4096), height = std::min(height, 4096);
     radius = std::clamp(radius, 0, std::min(width, height) / 2);

@@ -8,22 +8,21 @@ struct SDL_Texture;
 
 namespace engine::render {
 
-// Rounded boxes for placeholders, one white texture per pixel size with a darker border and
-// smooth corners, tinted when drawn. A box drawn as one picture costs what a picture costs, also
-// in the software renderer. Sizes unused for a few seconds are dropped.
-//
-// A box of more than LargePixels (a room's backdrop, an overlay several screens wide) would stall
-// the frame that makes its texture, which no frame budget can split: it is drawn instead in nine
-// pieces of the smallest box with its corners and border, whose middle row and column are stretched.
-// Its rim is the same pixel for pixel; only its texture is small.
+// Rounded boxes for placeholders: white with a darker border and smooth corners, tinted when
+// drawn. One small texture serves every box of a corner radius and border: its four corners around
+// a white middle of Side pixels, drawn in nine pieces: corners and sides at one texture pixel a
+// screen pixel (the sides in Side-long runs), the middle a plain fill. So a box of any size costs
+// only its rim to make, and in the software renderer a fill for its area; its pixels are those of
+// a texture of its own size drawn whole. Boxes too small to hold that rim (a few pixels) keep a
+// texture of their own size. Textures unused for a few seconds are dropped.
 class BoxCache {
 public:
-    static constexpr int LargePixels = 1 << 20;
+    static constexpr int Side = 128;
 
     struct Box {
         SDL_Texture* texture = nullptr;  // none: the size is empty or the texture cannot be made
-        // 0: the texture is the whole box. Else it is 2 * edge + 1 pixels square: corners and sides
-        // of `edge` pixels around one middle pixel, to be drawn in nine pieces.
+        // 0: the texture is the whole box. Else it is 2 * edge + Side pixels square: corners of
+        // `edge` pixels around a white middle, to be drawn in nine pieces.
         int edge = 0;
     };
 

@@ -55,6 +55,15 @@ FontFile PreparedFont(std::optional<FontFile> font) {
     return font ? *font : FontFile::Find();
 }
 
+// An opaque fill is written without blending: the same pixels, and the software renderer blends
+// a fill pixel by pixel, which for a screen-sized box costs more than the rest of the frame.
+void Fill(SDL_Renderer* target, const SDL_Rect& rect, SDL_Color color) {
+    if (color.a == 255) SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(target, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRect(target, &rect);
+    if (color.a == 255) SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_BLEND);
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* target, const RenderHooks& hooks, std::optional<FontFile> font)
@@ -162,8 +171,7 @@ void Renderer::Draw(const DrawList& list, const Viewport& viewport) {
         static_cast<int>(std::lround(viewport.Left())), static_cast<int>(std::lround(viewport.Top())),
         static_cast<int>(std::lround(viewport.Width())), static_cast<int>(std::lround(viewport.Height()))};
     SDL_RenderSetClipRect(target_, &design);
-    SDL_SetRenderDrawColor(target_, Background.r, Background.g, Background.b, Background.a);
-    SDL_RenderFillRect(target_, &design);
+    Fill(target_, design, Background);
     FindTextBoxes(list, viewport);
     const auto& items = list.Items();
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -271,7 +279,8 @@ void Renderer::DrawPlaceholder(const Image& image, const Affine2D& toPixel, floa
     if (!boxes_.Contains(bw, bh, br, bb) && !MayMake()) return;
     BoxCache::Box box = boxes_.Get(bw, bh, br, bb);
     if (box.texture && box.edge == 0) Quad(box.texture, toPixel, x0, y0, x1, y1, fill);
-    if (box.texture && box.edge > 0) NinePieces(box, toPixel, x0, y0, x1, y1, sx, sy, fill);
+    if (box.texture && box.edge > 0 && !PixelNinePieces(box, toPixel, x0, y0, x1, y1, fill))
+        NinePieces(box, toPixel, x0, y0, x1, y1, sx, sy, fill);
 
     // A box that writes its own text needs no name over it.
     if (fill.a < 0.05f || DrawsOwnText(object)) return;
@@ -358,7 +367,49 @@ void Renderer::DrawText(const Text& text, const Affine2D& toPixel) {
     Quad(block.texture, toPixel, left, bottom, left + bw, bottom + bh, text.color);
 }
 
-// A large box: its corners and sides at one texture pixel a screen pixel, the middle row and column
+// An unturned box, in whole screen pixels: its corners copied at one texture pixel a screen pixel,
+// its sides likewise in runs of the texture's middle, the middle a plain fill of the tint (what the
+// white middle tinted gives). No piece is scaled, so the pixels are those of the box's own texture
+// drawn whole. False for a turned box, or one whose pixel size cannot hold its rim.
+bool Renderer::PixelNinePieces(const BoxCache::Box& box, const Affine2D& toPixel, float x0, float y0, float x1,
+                               float y1, Color color) {
+    if (toPixel.b != 0 || toPixel.c != 0) return false;
+    const auto bounds = Bounds<PixelBox>(toPixel, x0, y0, x1, y1);
+    // Whole pixels as the software renderer places a rectangle: its corner and its size cut to integers.
+    const int left = static_cast<int>(bounds.left), top = static_cast<int>(bounds.top);
+    const int width = static_cast<int>(bounds.right - bounds.left),
+              height = static_cast<int>(bounds.bottom - bounds.top);
+    const int e = box.edge, far = e + BoxCache::Side;  // where the texture's far rim starts
+    if (width <= 2 * e || height <= 2 * e) return false;
+    const SDL_Color c = ToSdl(color);
+    if (c.a == 0) return true;
+    SDL_SetTextureColorMod(box.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(box.texture, c.a);
+    auto copy = [&](int sx, int sy, int x, int y, int w, int h) {
+        const SDL_Rect src{sx, sy, w, h}, dst{x, y, w, h};
+        SDL_RenderCopy(target_, box.texture, &src, &dst);
+    };
+    const int right = left + width - e, bottom = top + height - e;  // where the far rims start
+    copy(0, 0, left, top, e, e);
+    copy(far, 0, right, top, e, e);
+    copy(0, far, left, bottom, e, e);
+    copy(far, far, right, bottom, e, e);
+    for (int x = left + e; x < right; x += BoxCache::Side) {
+        const int run = std::min(BoxCache::Side, right - x);
+        copy(e, 0, x, top, run, e);
+        copy(e, far, x, bottom, run, e);
+    }
+    for (int y = top + e; y < bottom; y += BoxCache::Side) {
+        const int run = std::min(BoxCache::Side, bottom - y);
+        copy(0, e, left, y, e, run);
+        copy(far, e, right, y, e, run);
+    }
+    Fill(target_, {left + e, top + e, width - 2 * e, height - 2 * e}, c);
+    return true;
+}
+
+
+// A turned box: its corners and sides at one texture pixel a screen pixel, the middle row and column
 // of the texture stretched over the rest. A box is symmetric, so its local rectangle's direction
 // does not matter.
 void Renderer::NinePieces(const BoxCache::Box& box, const Affine2D& toPixel, float x0, float y0, float x1,
@@ -369,11 +420,11 @@ void Renderer::NinePieces(const BoxCache::Box& box, const Affine2D& toPixel, flo
                 edgeY = static_cast<float>(box.edge) / pixelsPerY;
     const float xs[4] = {left, left + edgeX, right - edgeX, right};
     const float ys[4] = {top, top - edgeY, bottom + edgeY, bottom};  // texture rows run top down
-    // The texture's spans: the rim, the middle pixel, the rim. The pixels beside the middle one are
-    // as white as it is, so filtering across its sides changes nothing.
-    const float n = static_cast<float>(2 * box.edge + 1), e = static_cast<float>(box.edge);
-    const float from[3] = {0, e / n, (e + 1) / n};
-    const float to[3] = {e / n, (e + 1) / n, 1};
+    // The texture's spans: the rim, the white middle, the rim. The pixels beside the middle are as
+    // white as it is, so filtering across its sides changes nothing.
+    const float n = static_cast<float>(2 * box.edge + BoxCache::Side), e = static_cast<float>(box.edge);
+    const float from[3] = {0, e / n, (e + BoxCache::Side) / n};
+    const float to[3] = {e / n, (e + BoxCache::Side) / n, 1};
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column)
             Quad(box.texture, toPixel, xs[column], ys[row + 1], xs[column + 1], ys[row], color,

@@ -89,6 +89,8 @@ private:
                          float pixelsPerUnit);
     void DrawLabel(const std::string& text, const Affine2D& toPixel, float centreX, float centreY,
                    float maxWidth, float unitsHigh, Color color);
+    bool PixelNinePieces(const BoxCache::Box& box, const Affine2D& toPixel, float x0, float y0, float x1,
+                         float y1, Color color);
     void NinePieces(const BoxCache::Box& box, const Affine2D& toPixel, float x0, float y0, float x1, float y1,
                     float pixelsPerX, float pixelsPerY, Color color);
     void Quad(SDL_Texture* texture, const Affine2D& toPixel, float x0, float y0, float x1, float y1,

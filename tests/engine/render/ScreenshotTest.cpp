@@ -5,11 +5,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/ClassBuilder.h"  // defines the type ids of the components made here
+#include "engine/render/BoxCache.h"
 #include "engine/render/OffscreenSurface.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -200,10 +202,9 @@ TEST(ScreenshotTest, ATextureBudgetSpreadsANewSceneOverFramesAndEndsComplete) {
     EXPECT_EQ(Pixels(spread.Surface()), Pixels(whole.Surface()));
 }
 
-// A box too large for one texture is drawn in nine pieces, pixel for pixel as a whole texture draws
-// it: a box a little wider than the largest drawn whole, both leaving the screen on the right, looks
-// the same.
-TEST(ScreenshotTest, ALargeBoxDrawsAsAWholeTextureWould) {
+// A box is drawn from its corners and sides, so its size moves only its far side: a box wider
+// than the screen and one wider still, both leaving the screen on the right, look the same.
+TEST(ScreenshotTest, ABoxLooksTheSameWhateverItsHiddenSize) {
     auto shot = [](float width) {
         Engine engine{EngineOptions{.assetDir = RenderData, .echoLog = false}};
         Scene& scene = *engine.scenes().CreateEmpty("Shot");
@@ -215,7 +216,30 @@ TEST(ScreenshotTest, ALargeBoxDrawsAsAWholeTextureWould) {
         surface.DrawScenes();
         return Pixels(surface.Surface());
     };
-    static_assert(1000 * 1000 <= render::BoxCache::LargePixels &&
-                  1100 * 1000 > render::BoxCache::LargePixels);
-    EXPECT_EQ(shot(1100), shot(1000));
+    EXPECT_EQ(shot(3100), shot(1000));
+}
+
+// Boxes of every size with the same corners share one texture; a box too small for its corners
+// has one of its own.
+TEST(ScreenshotTest, BoxesOfAnySizeShareOneTexture) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr);
+    SDL_Renderer* target = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(target, nullptr);
+    {
+        render::BoxCache boxes(target);
+        render::BoxCache::Box first = boxes.Get(300, 200, 14, 3);
+        ASSERT_NE(first.texture, nullptr);
+        EXPECT_GT(first.edge, 0);
+        for (auto [w, h] : {std::pair{300, 200}, {2430, 2430}, {40, 4000}, {37, 38}}) {
+            EXPECT_TRUE(boxes.Contains(w, h, 14, 3)) << w << " x " << h;
+            EXPECT_EQ(boxes.Get(w, h, 14, 3).texture, first.texture) << w << " x " << h;
+        }
+        EXPECT_FALSE(boxes.Contains(30, 30, 14, 3));
+        render::BoxCache::Box small = boxes.Get(30, 30, 14, 3);
+        EXPECT_NE(small.texture, first.texture);
+        EXPECT_EQ(small.edge, 0);
+    }
+    SDL_DestroyRenderer(target);
+    SDL_FreeSurface(surface);
 }
