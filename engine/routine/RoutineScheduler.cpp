@@ -11,6 +11,9 @@ namespace engine {
 
 namespace {
 constexpr double kTimeEpsilon = 1e-6;
+// Due timers are taken off the heap one by one, at the log of its size each, while they are no
+// more than this many or a sixteenth of the heap; past that they are split off in one sweep.
+constexpr std::size_t kTimersPoppedOneByOne = 32;
 
 double Now() {
     auto* e = Engine::CurrentOrNull();
@@ -84,8 +87,8 @@ void RoutineScheduler::Suspended(const std::shared_ptr<RoutineState>& s) {
             break;
     }
     if (joinsPass) {
-        pass_.push_back(e);
-        std::push_heap(pass_.begin(), pass_.end(), LaterStart{});
+        joined_.push_back(e);
+        std::push_heap(joined_.begin(), joined_.end(), LaterStart{});
     }
 }
 
@@ -170,6 +173,8 @@ void RoutineScheduler::StopAll() {
     polled_.clear();
     fixed_.clear();
     pass_.clear();
+    passNext_ = 0;
+    joined_.clear();
     for (auto& s : all) {
         s->cancelled = true;
         if (s->handle && !s->running) {  // a running one ends when it returns
@@ -182,29 +187,71 @@ void RoutineScheduler::StopAll() {
     }
 }
 
+std::size_t RoutineScheduler::CountDueTimers(std::size_t i, double now, std::size_t cap) const {
+    if (cap == 0 || i >= timers_.size() || !Due(timers_[i].deadline, now)) return 0;
+    std::size_t n = 1 + CountDueTimers(2 * i + 1, now, cap - 1);
+    return n + CountDueTimers(2 * i + 2, now, cap - n);
+}
+
+void RoutineScheduler::TakeDueTimers(double now) {
+    // A few timers fall due in most frames. When a crowd started together falls due at once, one
+    // sweep takes them out in the heap's order (for such a crowd, their start order) and the heap is
+    // built again, in time linear in its size.
+    std::size_t many = std::max(kTimersPoppedOneByOne, timers_.size() / 16);
+    if (CountDueTimers(0, now, many + 1) > many) {
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < timers_.size(); ++i) {
+            if (Due(timers_[i].deadline, now))
+                pass_.push_back(std::move(timers_[i]));
+            else if (kept++ != i)
+                timers_[kept - 1] = std::move(timers_[i]);
+        }
+        timers_.resize(kept);
+        std::make_heap(timers_.begin(), timers_.end(), LaterDeadline{});
+        return;
+    }
+    while (!timers_.empty() && Due(timers_.front().deadline, now)) {
+        std::pop_heap(timers_.begin(), timers_.end(), LaterDeadline{});
+        pass_.push_back(std::move(timers_.back()));
+        timers_.pop_back();
+    }
+}
+
+bool RoutineScheduler::NextInPass(Entry& e) {
+    bool fromJoined =
+        !joined_.empty() && (passNext_ == pass_.size() || joined_.front().id < pass_[passNext_].id);
+    if (fromJoined) {
+        std::pop_heap(joined_.begin(), joined_.end(), LaterStart{});
+        e = std::move(joined_.back());
+        joined_.pop_back();
+        return true;
+    }
+    if (passNext_ == pass_.size()) return false;
+    e = std::move(pass_[passNext_++]);
+    return true;
+}
+
 void RoutineScheduler::RunFramePass(double now, long long frame) {
     // Only the routines there when the pass begins; those started during it have already run to
     // their first wait.
     pass_.clear();
-    while (!timers_.empty() && Due(timers_.front().deadline, now)) {
-        std::pop_heap(timers_.begin(), timers_.end(), LaterDeadline{});
-        if (timers_.back().Current()) pass_.push_back(timers_.back());
-        timers_.pop_back();
-    }
+    passNext_ = 0;
+    joined_.clear();
+    TakeDueTimers(now);
     for (auto& e : polled_) {
         if (!e.Current()) continue;
         e.keep = true;
         pass_.push_back(e);
     }
     polled_.clear();
-    std::make_heap(pass_.begin(), pass_.end(), LaterStart{});
+    auto earlierStart = [](const Entry& a, const Entry& b) { return a.id < b.id; };
+    if (!std::is_sorted(pass_.begin(), pass_.end(), earlierStart))
+        std::sort(pass_.begin(), pass_.end(), earlierStart);
     inPass_ = true;
     passNow_ = now;
     passLimit_ = nextId_;
-    while (!pass_.empty()) {
-        std::pop_heap(pass_.begin(), pass_.end(), LaterStart{});
-        Entry e = pass_.back();
-        pass_.pop_back();
+    Entry e;
+    while (NextInPass(e)) {
         std::shared_ptr<RoutineState> s = e.Current();
         if (!s) continue;
         if (s->running) {

@@ -52,6 +52,13 @@ private:
         bool operator()(const Entry& a, const Entry& b) const { return a.id > b.id; }
     };
     static Entry EntryOf(const std::shared_ptr<RoutineState>& s);
+    // Moves the timer entries due at `now` to the end of pass_ (stale ones too: the pass skips them).
+    void TakeDueTimers(double now);
+    // The due timers in the heap under index i, counted up to `cap`: those under one not due are
+    // not due either, so this costs what it counts.
+    std::size_t CountDueTimers(std::size_t i, double now, std::size_t cap) const;
+    // The next entry of the pass in start order, from pass_ or from those that joined it.
+    bool NextInPass(Entry& e);
 
     void Resume(const std::shared_ptr<RoutineState>& s, double now);
     void Finish(const std::shared_ptr<RoutineState>& s, double now);
@@ -65,9 +72,12 @@ private:
     std::vector<Entry> timers_;  // a heap by deadline, then start order
     std::vector<Entry> polled_;  // frame and condition waits
     std::vector<Entry> fixed_;   // fixed-step waits
-    // The frame pass under way: the routines it may still wake, in start order. Only those started
-    // before it began and after the one being resumed join it.
+    // The frame pass under way: the routines it may still wake, sorted by start order and walked
+    // from passNext_ on. Those woken out of turn during the pass join it through joined_, a heap in
+    // start order: only those started before it began and after the one being resumed.
     std::vector<Entry> pass_;
+    std::size_t passNext_ = 0;
+    std::vector<Entry> joined_;
     bool inPass_ = false;
     unsigned long long passCursor_ = 0;
     unsigned long long passLimit_ = 0;

@@ -223,3 +223,22 @@ TEST_F(RoutineTest, HidingOneOwnerStopsItsRoutinesOnlyAmongMany) {
     EXPECT_EQ(engine.routines().Count(), 0u);
     EXPECT_EQ(log.size(), 396u);
 }
+
+TEST_F(RoutineTest, ACrowdFallingDueInOneFrameResumesInStartOrder) {
+    // Most of 300 sleepers fall due in one frame, at two deadlines mixed through the start order;
+    // the rest sleep on. Each wave wakes in start order.
+    auto* s = Make("a");
+    std::vector<std::string> first, second;
+    for (int i = 0; i < 300; ++i) {
+        std::string tag = "c" + std::to_string(i);
+        double seconds = i % 3 == 0 ? 1.0 : i % 3 == 1 ? 0.98 : 2.0;
+        s->StartCoroutine(s->Sleep(tag, seconds));
+        (i % 3 == 2 ? second : first).push_back(tag);
+    }
+    engine.RunFor(1.0);
+    EXPECT_EQ(log, first);
+    log.clear();
+    engine.RunFor(1.0);
+    EXPECT_EQ(log, second);
+    EXPECT_EQ(engine.routines().Count(), 0u);
+}
