@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <stdexcept>
@@ -27,9 +28,20 @@ Engine::~Engine() {
     routines_.StopAll();
     hooks_.clear();
     // Single instances go in the reverse order of their making.
-    while (!globals_.empty()) globals_.pop_back();
+    // One that is going is no longer found.
+    while (!globals_.empty()) {
+        auto [index, holder] = std::move(globals_.back());
+        globals_.pop_back();
+        globalSlots_[index] = nullptr;
+        holder.reset();
+    }
     scenes_.reset();
     current_ = nullptr;
+}
+
+std::size_t Engine::NextGlobalIndex() {
+    static std::atomic<std::size_t> next{0};
+    return next++;
 }
 
 Engine& Engine::Current() {

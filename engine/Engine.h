@@ -3,7 +3,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -81,14 +80,18 @@ public:
     bool QuitRequested() const { return quitRequested_; }
 
     // One instance of T per engine, made on first use, destroyed with the engine (after the scenes).
+    // Found by a small number each type is given once per process: games ask for their single
+    // instances every frame, and comparing type names was a noticeable part of a frame.
     template <class T>
     T& Global() {
-        std::type_index key(typeid(T));
-        for (auto& g : globals_)
-            if (g.first == key) return *static_cast<T*>(g.second.get());
+        std::size_t index = GlobalIndex<T>();
+        if (index < globalSlots_.size() && globalSlots_[index]) return *static_cast<T*>(globalSlots_[index]);
+        // Made before it is listed, so what its constructor asks for is made first and goes after it.
         auto holder = std::shared_ptr<void>(new T(), [](void* p) { delete static_cast<T*>(p); });
         T* raw = static_cast<T*>(holder.get());
-        globals_.emplace_back(key, std::move(holder));
+        if (index >= globalSlots_.size()) globalSlots_.resize(index + 1, nullptr);
+        globalSlots_[index] = raw;
+        globals_.emplace_back(index, std::move(holder));
         return *raw;
     }
 
@@ -106,6 +109,12 @@ public:
     const std::vector<Component*>& AllComponents() const { return components_; }
 
 private:
+    static std::size_t NextGlobalIndex();
+    template <class T>
+    static std::size_t GlobalIndex() {
+        static const std::size_t index = NextGlobalIndex();
+        return index;
+    }
     void RunPendingStarts();
     template <class F>
     void ForEachLive(F&& f);
@@ -140,7 +149,8 @@ private:
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<Ref<Object>> pendingDestroys_;
     std::vector<std::pair<FramePhase, std::function<void()>>> hooks_;
-    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> globals_;
+    std::vector<void*> globalSlots_;                                  // by type number; null: not made
+    std::vector<std::pair<std::size_t, std::shared_ptr<void>>> globals_;  // type number, in making order
     std::unique_ptr<SceneManager> scenes_;
 };
 

@@ -115,17 +115,28 @@ void AssetCatalog::ReportMissing(const std::string& kind, const std::string& add
 }
 
 // The manifest of a kind: "<Folder>/manifest.json" and every "<Folder>/manifests/*.json", in name
-// order, so each part of the game can keep its own list.
-static std::vector<std::string> ManifestFiles(const std::string& folder) {
+// order, so each part of the game can keep its own list. The folder's files taken in stock name
+// them without listing the folder again, when the parts lie in the folder that was taken stock of.
+static std::vector<std::string> ManifestFiles(const std::string& folder, const std::set<std::string>* stock) {
+    namespace fs = std::filesystem;
     std::vector<std::string> files{folder + "/manifest.json"};
+    const std::string parts = folder + "/manifests";
+    auto isPart = [](const fs::path& name) { return name.extension() == ".json"; };
+    if (stock && Engine::Current().AssetPath(parts) == Engine::Current().AssetPath(folder) + "/manifests") {
+        const std::string prefix = parts + "/";
+        for (auto it = stock->lower_bound(prefix); it != stock->end() && it->compare(0, prefix.size(), prefix) == 0;
+             ++it) {
+            std::string name = it->substr(prefix.size());
+            if (name.find('/') == std::string::npos && isPart(name)) files.push_back(*it);
+        }
+        return files;
+    }
     std::error_code ec;
-    std::vector<std::string> parts;
-    for (auto& e :
-         std::filesystem::directory_iterator(Engine::Current().AssetPath(folder + "/manifests"), ec))
-        if (e.path().extension() == ".json")
-            parts.push_back(folder + "/manifests/" + e.path().filename().string());
-    std::sort(parts.begin(), parts.end());
-    files.insert(files.end(), parts.begin(), parts.end());
+    std::vector<std::string> found;
+    for (auto& e : fs::directory_iterator(Engine::Current().AssetPath(parts), ec))
+        if (isPart(e.path().filename())) found.push_back(parts + "/" + e.path().filename().string());
+    std::sort(found.begin(), found.end());
+    files.insert(files.end(), found.begin(), found.end());
     return files;
 }
 
@@ -148,9 +159,10 @@ struct AssetCatalog::Listing {
     std::vector<std::string> errors;
 };
 
-std::vector<AssetCatalog::ManifestFile> AssetCatalog::ReadManifests(const std::string& folder) {
+std::vector<AssetCatalog::ManifestFile> AssetCatalog::ReadManifests(const std::string& folder) const {
     std::vector<ManifestFile> files;
-    for (auto& file : ManifestFiles(folder))
+    auto stock = stock_.find(folder);
+    for (auto& file : ManifestFiles(folder, stock == stock_.end() ? nullptr : &stock->second))
         files.push_back({file, JsonFile::Read(Engine::Current().AssetPath(file))});
     return files;
 }

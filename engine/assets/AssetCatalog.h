@@ -25,7 +25,9 @@ namespace engine {
 // Beside each manifest, "<Folder>/manifests/*.json" of the same form add to it (one per part of the
 // game). A missing manifest lists nothing; a malformed one is a logged error and lists what it could.
 // The files under Sprites/ and Sounds/ are taken stock of once, with the manifests, so that asking
-// for a picture or sound that is not there is answered without going to the file system.
+// for a picture or sound that is not there is answered without going to the file system; that
+// listing also names the manifests/ parts. Manifests go through the JSON cache (JsonFile.h), so an
+// engine whose manifests are unchanged only looks at them.
 class AssetCatalog {
 public:
     static AssetCatalog& Current();
@@ -42,7 +44,7 @@ public:
 private:
     struct ManifestFile;
     struct Listing;
-    static std::vector<ManifestFile> ReadManifests(const std::string& folder);
+    std::vector<ManifestFile> ReadManifests(const std::string& folder) const;
     static std::shared_ptr<const Listing> BuildListing(std::vector<ManifestFile> sprites,
                                                        std::vector<ManifestFile> clips);
     void LoadManifests();

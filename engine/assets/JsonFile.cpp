@@ -18,8 +18,40 @@ namespace {
 
 using nlohmann::json;
 
+// What stat says of a file. A file whose stamp is unchanged and was last changed well before it was
+// read has not been written since: any write sets its change time to the current time.
+struct Stamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{}, changed{};
+    bool operator==(const Stamp& o) const {
+        return device == o.device && inode == o.inode && size == o.size && Same(modified, o.modified) &&
+               Same(changed, o.changed);
+    }
+    static bool Same(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+};
+
+// Of a file, or none when it cannot be looked at.
+std::optional<Stamp> StampOf(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+    return Stamp{info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
+}
+
+// Whether a stamp taken at `now` tells any later write: only when the file was last changed a while
+// before, as file times are coarse (a write in the same tick of the file system's clock, or the
+// same second on some file systems, may leave them as they were). A file changed just now is read
+// again each time, however close the next write comes.
+bool Settled(const Stamp& stamp, const timespec& now) {
+    constexpr long long Margin = 2'000'000'000;  // ns
+    auto ns = [](const timespec& t) { return t.tv_sec * 1'000'000'000LL + t.tv_nsec; };
+    return stamp.changed.tv_sec != 0 && ns(stamp.changed) + Margin < ns(now) && ns(stamp.modified) + Margin < ns(now);
+}
+
 struct Cached {
     std::string text;
+    std::optional<Stamp> settled;  // the file's stamp, when it tells a later write
     std::shared_ptr<const simdjson::dom::document> dom;
     std::shared_ptr<const json> doc;  // made from `dom` when first asked for
 };
@@ -119,11 +151,15 @@ bool ReadWhole(const std::string& path, std::string& text) {
 }
 
 // The cache's entry for the file's text, parsed when the text is new; none when it is not JSON.
-Cached* Lookup(Cache& cache, const std::string& fullPath, const std::string& text) {
+Cached* Lookup(Cache& cache, const std::string& fullPath, const std::string& text,
+               const std::optional<Stamp>& settled) {
     // Reading is cheap beside parsing; comparing the text keeps a rewritten file from being served
     // stale, however close in time the rewrite came.
     auto it = cache.files.find(fullPath);
-    if (it != cache.files.end() && it->second.text == text) return &it->second;
+    if (it != cache.files.end() && it->second.text == text) {
+        it->second.settled = settled;
+        return &it->second;
+    }
     std::shared_ptr<const json> doc;
     auto dom = Parse(cache.parser, text, doc);
     if (!dom && !doc) {
@@ -131,7 +167,7 @@ Cached* Lookup(Cache& cache, const std::string& fullPath, const std::string& tex
         return nullptr;
     }
     Cached& entry = cache.files[fullPath];
-    entry = Cached{text, std::move(dom), std::move(doc)};
+    entry = Cached{text, settled, std::move(dom), std::move(doc)};
     return &entry;
 }
 
@@ -141,33 +177,53 @@ std::string& ReadBuffer() {
     return text;
 }
 
+// Calls `use(entry, text)` under the cache's lock with the cache's entry for the file (null when
+// the file is not JSON) and its text, which is read again unless the file's stamp vouches for the
+// cached one. False, without a call, when the file cannot be read.
+template <class F>
+bool WithEntry(const std::string& fullPath, F&& use) {
+    Cache& cache = TheCache();
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    std::optional<Stamp> stamp = StampOf(fullPath);
+    if (!stamp) return false;
+    {
+        std::lock_guard lock(cache.mutex);
+        auto it = cache.files.find(fullPath);
+        if (it != cache.files.end() && it->second.settled == stamp) {
+            use(&it->second, it->second.text);
+            return true;
+        }
+    }
+    std::string& text = ReadBuffer();
+    if (!ReadWhole(fullPath, text)) return false;
+    // Taken before the read: a write after it leaves the file with another stamp.
+    if (!Settled(*stamp, now)) stamp.reset();
+    std::lock_guard lock(cache.mutex);
+    use(Lookup(cache, fullPath, text, stamp), text);
+    return true;
+}
+
 }  // namespace
 
 JsonFile JsonFile::Read(const std::string& fullPath) {
     JsonFile result;
-    std::string& text = ReadBuffer();
-    if (!ReadWhole(fullPath, text)) return result;
-    result.found = true;
-    Cache& cache = TheCache();
-    std::lock_guard lock(cache.mutex);
-    Cached* entry = Lookup(cache, fullPath, text);
-    if (!entry) {
-        result.text = text;
-        return result;
-    }
-    if (!entry->doc) entry->doc = std::make_shared<const json>(ToJson(entry->dom->root()));
-    result.doc = entry->doc;
+    result.found = WithEntry(fullPath, [&result](Cached* entry, const std::string& text) {
+        if (!entry) {
+            result.text = text;
+            return;
+        }
+        if (!entry->doc) entry->doc = std::make_shared<const json>(ToJson(entry->dom->root()));
+        result.doc = entry->doc;
+    });
     return result;
 }
 
 JsonDocument JsonFile::ReadDocument(const std::string& fullPath) {
     JsonDocument result;
-    std::string& text = ReadBuffer();
-    if (!ReadWhole(fullPath, text)) return result;
-    result.found = true;
-    Cache& cache = TheCache();
-    std::lock_guard lock(cache.mutex);
-    if (Cached* entry = Lookup(cache, fullPath, text)) result.dom = entry->dom;
+    result.found = WithEntry(fullPath, [&result](Cached* entry, const std::string&) {
+        if (entry) result.dom = entry->dom;
+    });
     return result;
 }
 

@@ -12,8 +12,10 @@ struct JsonDocument;
 
 // A JSON file read through the process-wide cache. Scenes, templates, tables, manifests and
 // animator controllers do not change during a run, and every engine of a scenario suite reads the
-// same ones, so each file is parsed once per process. The file is still read each time: a text
-// that differs from the cached one (tests write their asset folders as they go) is parsed afresh.
+// same ones, so each file is parsed once per process. The file is still looked at each time: it is
+// read again unless stat vouches for the cached text (same file, size and times, last changed well
+// before it was read), and a text that differs from the cached one (tests write their asset folders
+// as they go) is parsed afresh.
 // The scene loader reads simdjson's document itself (ReadDocument); the JSON library's tree that
 // the other readers take is made from it the first time one asks.
 struct JsonFile {

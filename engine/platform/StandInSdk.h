@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/PooledThread.h"
 #include "engine/platform/AndroidBridge.h"
 
 namespace engine {
@@ -167,7 +168,7 @@ private:
     std::function<void()> job_;
     bool jobDone_ = false;
     bool quit_ = false;
-    std::thread worker_;
+    PooledThread worker_;
 };
 
 }  // namespace engine

@@ -228,7 +228,7 @@ bool HttpClient::EnsureWorker() {
     if (!Curl()) return false;
     shared_->multi = Curl()->multi_init();
     if (!shared_->multi) return false;
-    worker_ = std::thread(WorkerLoop, shared_);
+    worker_ = PooledThread([shared = shared_] { WorkerLoop(shared); });
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <thread>
 
+#include "engine/core/PooledThread.h"
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/web/UrlCodec.h"
@@ -97,7 +98,7 @@ private:
 
     Engine* engine_;
     std::shared_ptr<Shared> shared_;
-    std::thread worker_;
+    PooledThread worker_;
     std::map<std::uint64_t, Waiting> waiting_;  // main thread only: callbacks never leave it
     std::uint64_t nextId_ = 1;
     bool waitsEachFrame_ = false;

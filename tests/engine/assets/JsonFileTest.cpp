@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -66,6 +69,26 @@ TEST(JsonFileTest, ParsesOnceAndAgainOnlyWhenTheTextChanged) {
     EXPECT_EQ(broken.text, R"({"v": )");  // for the caller's report
 
     EXPECT_FALSE(JsonFile::Read(folder / "missing.json").found);
+}
+
+// A file left alone for a while is vouched for by its size and times, without being read; a later
+// write must still be seen, even one that keeps the length.
+TEST(JsonFileTest, AFileRewrittenLongAfterItWasWrittenIsReadAgain) {
+    TempFolder folder;
+    folder.Write("old.json", R"({"v": 1})");
+    std::this_thread::sleep_for(std::chrono::milliseconds(2200));
+    auto first = JsonFile::Read(folder / "old.json");
+    auto unchanged = JsonFile::Read(folder / "old.json");
+    ASSERT_NE(first.doc, nullptr);
+    EXPECT_EQ(first.doc, unchanged.doc);
+
+    folder.Write("old.json", R"({"v": 2})");
+    auto rewritten = JsonFile::Read(folder / "old.json");
+    ASSERT_NE(rewritten.doc, nullptr);
+    EXPECT_EQ((*rewritten.doc)["v"], 2);
+
+    std::filesystem::remove(folder / "old.json");
+    EXPECT_FALSE(JsonFile::Read(folder / "old.json").found);
 }
 
 TEST(JsonFileTest, EachEngineBuildsItsOwnTemplateAndLogsItsOwnErrors) {
