@@ -13,7 +13,9 @@
 
 namespace {
 
-// Parse, build, awake and enable the 300 objects; the teardown of the previous copy is not timed.
+// Parse, build, awake and enable the 300 objects. The teardown of the previous copy is not timed
+// (BM_TeardownScene300 times it), nor the frame after it, which drops the pending starts of the
+// components gone: without frames they would pile up from one load to the next, as no game does.
 void BM_LoadScene300(benchmark::State& state) {
     std::string name = bench::WriteScene();
     engine::Engine engine(bench::EngineOptions());
@@ -22,11 +24,30 @@ void BM_LoadScene300(benchmark::State& state) {
         benchmark::DoNotOptimize(scene);
         state.PauseTiming();
         engine.scenes().CreateEmpty("Empty", engine::LoadSceneMode::Single);
+        engine.RunFrame();
         state.ResumeTiming();
     }
     if (bench::LoggedErrors(engine) > 0) state.SkipWithError("the scene logged errors");
 }
 BENCHMARK(BM_LoadScene300)->Unit(benchmark::kMicrosecond);
+
+// The other half: the loaded scene replaced by an empty one (OnDestroy of 600 components, the
+// objects freed); the load before it is not timed.
+void BM_TeardownScene300(benchmark::State& state) {
+    std::string name = bench::WriteScene();
+    engine::Engine engine(bench::EngineOptions());
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine.scenes().LoadNow(name);
+        state.ResumeTiming();
+        engine.scenes().CreateEmpty("Empty", engine::LoadSceneMode::Single);
+        state.PauseTiming();
+        engine.RunFrame();
+        state.ResumeTiming();
+    }
+    if (bench::LoggedErrors(engine) > 0) state.SkipWithError("the scene logged errors");
+}
+BENCHMARK(BM_TeardownScene300)->Unit(benchmark::kMicrosecond);
 
 // The same file read and parsed with simdjson, nothing built: what the load is measured against.
 void BM_ParseScene300(benchmark::State& state) {

@@ -99,6 +99,11 @@ GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child) {
     return raw;
 }
 
+void GameObject::Reserve(std::size_t children, std::size_t components) {
+    children_.reserve(children);
+    components_.reserve(components);
+}
+
 int GameObject::GetSiblingIndex() const {
     const auto& list = parent_ ? parent_->children_ : (scene_ ? scene_->roots() : children_);
     for (std::size_t i = 0; i < list.size(); ++i)

@@ -42,6 +42,8 @@ public:
     void SetParent(GameObject* newParent);
     // Adopts an object that belongs to nothing yet as the last child.
     GameObject* AddChild(std::unique_ptr<GameObject> child);
+    // Makes room for that many children and components in all (a loader knows them beforehand).
+    void Reserve(std::size_t children, std::size_t components);
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsLastSibling();

@@ -31,23 +31,21 @@ bool KeyLess(std::string_view a, std::string_view b) {
 
 JsonMembers::JsonMembers(simdjson::dom::object object) {
     std::size_t count = object.size();
-    if (count > inline_.size()) spill_.resize(count);
-    data_ = count > inline_.size() ? spill_.data() : inline_.data();
-    for (auto field : object) data_[size_++] = Member{field.key, field.value};
-    // An insertion sort: objects are small, and it is stable, so that of a repeated key the last one
-    // read stays last; then only that one is kept.
-    for (std::size_t i = 1; i < size_; ++i) {
-        Member m = data_[i];
-        std::size_t at = i;
-        for (; at > 0 && KeyLess(m.key, data_[at - 1].key); --at) data_[at] = data_[at - 1];
-        data_[at] = m;
+    if (count > InlineSlots) spill_.resize(count);
+    data_ = count > InlineSlots ? spill_.data() : inline_.items;
+    // Each member goes where its key sorts among those read before it; a repeated key takes the
+    // place of the earlier one, so the last value read is kept.
+    for (auto field : object) {
+        std::size_t at = size_;
+        while (at > 0 && KeyLess(field.key, data_[at - 1].key)) --at;
+        if (at > 0 && jsonread::SameKey(field.key, data_[at - 1].key)) {
+            data_[at - 1].value = field.value;
+            continue;
+        }
+        for (std::size_t i = size_; i > at; --i) data_[i] = data_[i - 1];
+        data_[at] = Member{field.key, field.value};
+        ++size_;
     }
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < size_; ++i) {
-        if (i + 1 < size_ && jsonread::SameKey(data_[i + 1].key, data_[i].key)) continue;
-        data_[kept++] = data_[i];
-    }
-    size_ = kept;
 }
 
 const JsonValue* JsonMembers::Find(std::string_view key) const {

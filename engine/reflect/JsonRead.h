@@ -50,7 +50,13 @@ public:
     const JsonValue* Find(std::string_view key) const;
 
 private:
-    std::array<Member, 12> inline_;  // most objects of a scene have a handful of keys
+    // Most objects of a scene have a handful of keys. The slots are left unmade: a reader makes
+    // as many as the object has members, each written once where its key sorts.
+    static constexpr std::size_t InlineSlots = 12;
+    union Slots {
+        Slots() {}
+        Member items[InlineSlots];
+    } inline_;
     std::vector<Member> spill_;
     Member* data_ = nullptr;
     std::size_t size_ = 0;

@@ -31,9 +31,10 @@ bool TypeInfo::IsA(const TypeInfo& other) const {
 
 namespace {
 // The registry's types by name: every component a scene or template makes is looked up here.
-// There is one registry (Get), so its index lives beside it.
-std::unordered_map<std::string, TypeInfo*>& TypesByName() {
-    static std::unordered_map<std::string, TypeInfo*> index;
+// There is one registry (Get), so its index lives beside it. The keys are the types' own names,
+// which live as long as the process.
+std::unordered_map<std::string_view, TypeInfo*>& TypesByName() {
+    static std::unordered_map<std::string_view, TypeInfo*> index;
     return index;
 }
 }  // namespace
@@ -52,7 +53,7 @@ void TypeRegistry::Add(TypeInfo* type) {
     TypesByName().emplace(type->name, type);
 }
 
-const TypeInfo* TypeRegistry::Find(const std::string& name) const {
+const TypeInfo* TypeRegistry::Find(std::string_view name) const {
     auto& index = TypesByName();
     auto it = index.find(name);
     return it == index.end() ? nullptr : it->second;

@@ -43,7 +43,7 @@ class TypeRegistry {
 public:
     static TypeRegistry& Get();
     void Add(TypeInfo* type);
-    const TypeInfo* Find(const std::string& name) const;
+    const TypeInfo* Find(std::string_view name) const;
     const std::vector<TypeInfo*>& All() const { return types_; }
 
 private:

@@ -19,7 +19,46 @@ namespace {
 enum ObjectKey { Name, Tag, Active, Pos, Scale, Rot, Size, Pivot, Components, Children, ObjectKeyCount };
 constexpr std::string_view ObjectKeyNames[ObjectKeyCount] = {"name", "tag",  "active", "pos",        "scale",
                                                             "rot",  "size", "pivot",  "components", "children"};
-using ObjectMembers = std::array<const JsonValue*, ObjectKeyCount>;
+// The known keys of one object, each with its value when the file has it.
+class ObjectMembers {
+public:
+    const JsonValue* operator[](int key) const { return present_ >> key & 1u ? &values_[key] : nullptr; }
+    void Set(int key, JsonValue value) {
+        values_[key] = value;
+        present_ |= 1u << key;
+    }
+
+private:
+    std::array<JsonValue, ObjectKeyCount> values_;
+    unsigned present_ = 0;
+};
+
+int ObjectKeyOf(std::string_view key) {
+    int k = 0;
+    while (k < ObjectKeyCount && !jsonread::SameKey(key, ObjectKeyNames[k])) ++k;
+    return k;
+}
+
+// Reads the known keys in file order, so of a repeated key the last counts. The keys an object may
+// not have are reported in key order, each once, as the engine has always listed them; only then
+// are the members sorted.
+ObjectMembers ReadObjectMembers(simdjson::dom::object object, LoadContext& ctx, const JsonPath& path) {
+    ObjectMembers j;
+    bool unknown = false;
+    for (auto field : object) {
+        int key = ObjectKeyOf(field.key);
+        if (key < ObjectKeyCount) {
+            j.Set(key, field.value);
+        } else {
+            unknown = true;
+        }
+    }
+    if (unknown)
+        for (const auto& member : JsonMembers(object))
+            if (ObjectKeyOf(member.key) == ObjectKeyCount)
+                ctx.Error(path / member.key, "unknown key \"" + std::string(member.key) + "\"");
+    return j;
+}
 
 void ReadTransform(GameObject& g, const ObjectMembers& j, LoadContext& ctx, const JsonPath& path) {
     float f[3];
@@ -55,11 +94,11 @@ void ReadComponent(GameObject& g, JsonValue value, LoadContext& ctx, const JsonP
     JsonMembers j(jsonread::Object(value));
     const JsonValue* typeValue = j.Find("type");
     if (!typeValue || !jsonread::IsString(*typeValue)) return ctx.Error(path, "a component needs a \"type\"");
-    std::string typeName = jsonread::String(*typeValue);
+    std::string_view typeName = jsonread::StringView(*typeValue);
     const TypeInfo* type = TypeRegistry::Get().Find(typeName);
-    if (!type) return ctx.Error(path / "type", "unknown component type \"" + typeName + "\"");
+    if (!type) return ctx.Error(path / "type", "unknown component type \"" + std::string(typeName) + "\"");
     if (!type->factory)
-        return ctx.Error(path / "type", "component type \"" + typeName + "\" cannot be made");
+        return ctx.Error(path / "type", "component type \"" + type->name + "\" cannot be made");
     Component* c = g.AddComponent(type->factory());
     for (const auto& [key, field] : j) {
         JsonPath fieldPath = path / key;
@@ -74,7 +113,7 @@ void ReadComponent(GameObject& g, JsonValue value, LoadContext& ctx, const JsonP
         }
         const FieldInfo* info = type->FindField(key);
         if (!info) {
-            ctx.Error(fieldPath, "unknown field \"" + std::string(key) + "\" of " + typeName);
+            ctx.Error(fieldPath, "unknown field \"" + std::string(key) + "\" of " + type->name);
             continue;
         }
         ctx.self = &g;
@@ -97,17 +136,7 @@ std::unique_ptr<GameObject> ReadObject(JsonValue value, LoadContext& ctx, const 
         ctx.Error(path, "expected an object");
         return nullptr;
     }
-    ObjectMembers j{};
-    JsonMembers members(jsonread::Object(value));
-    for (const auto& member : members) {
-        int key = 0;
-        while (key < ObjectKeyCount && !jsonread::SameKey(member.key, ObjectKeyNames[key])) ++key;
-        if (key < ObjectKeyCount) {
-            j[key] = &member.value;
-        } else {
-            ctx.Error(path / member.key, "unknown key \"" + std::string(member.key) + "\"");
-        }
-    }
+    ObjectMembers j = ReadObjectMembers(jsonread::Object(value), ctx, path);
     const JsonValue* name = StringMember(j, Name, ctx, path);
     auto g = std::make_unique<GameObject>(name ? jsonread::String(*name) : std::string("GameObject"));
     if (const JsonValue* tag = StringMember(j, Tag, ctx, path)) g->tag = jsonread::String(*tag);
@@ -119,7 +148,11 @@ std::unique_ptr<GameObject> ReadObject(JsonValue value, LoadContext& ctx, const 
         }
     }
     ReadTransform(*g, j, ctx, path);
-    if (const JsonValue* comps = j[Components]) {
+    const JsonValue* comps = j[Components];
+    const JsonValue* kids = j[Children];
+    g->Reserve(kids && jsonread::IsArray(*kids) ? jsonread::Array(*kids).size() : 0,
+               comps && jsonread::IsArray(*comps) ? jsonread::Array(*comps).size() : 0);
+    if (comps) {
         if (!jsonread::IsArray(*comps)) {
             ctx.Error(path / "components", "expected a list");
         } else {
@@ -128,7 +161,7 @@ std::unique_ptr<GameObject> ReadObject(JsonValue value, LoadContext& ctx, const 
             for (JsonValue comp : jsonread::Array(*comps)) ReadComponent(*g, comp, ctx, list / i++);
         }
     }
-    if (const JsonValue* kids = j[Children]) {
+    if (kids) {
         if (!jsonread::IsArray(*kids)) {
             ctx.Error(path / "children", "expected a list");
         } else {
