@@ -144,9 +144,10 @@ void Engine::RunFor(double seconds) {
 }
 
 void Engine::RunPendingStarts() {
-    auto pending = std::move(pendingStarts_);
-    pendingStarts_.clear();
-    for (auto& ref : pending) {
+    // Starts may queue further starts, for the next frame.
+    startingNow_.clear();
+    startingNow_.swap(pendingStarts_);
+    for (auto& ref : startingNow_) {
         Component* c = ref.Get();
         if (!c || c->destroyed_ || c->started_) continue;
         c->startQueued_ = false;
@@ -154,6 +155,7 @@ void Engine::RunPendingStarts() {
         c->started_ = true;
         c->Start();
     }
+    startingNow_.clear();
 }
 
 void Engine::ComponentAttached(Component& c) {
@@ -211,16 +213,29 @@ void Engine::CompactComponents() {
 }
 
 void Engine::RefreshLiveness(GameObject& root) {
+    if (livenessScratch_.size() <= livenessDepth_) livenessScratch_.push_back(std::make_unique<LivenessScratch>());
+    LivenessScratch& scratch = *livenessScratch_[livenessDepth_];
+    struct Level {
+        std::size_t& depth;
+        LivenessScratch& scratch;
+        Level(std::size_t& d, LivenessScratch& s) : depth(d), scratch(s) { ++depth; }
+        ~Level() {
+            scratch.objects.clear();  // no handle outlives the call
+            scratch.comps.clear();
+            --depth;
+        }
+    } level(livenessDepth_, scratch);
     // Work on handles: hooks may activate, deactivate or add objects while this runs.
-    std::vector<Ref<GameObject>> objects;
-    std::vector<GameObject*> stack{&root};
+    auto& objects = scratch.objects;
+    auto& stack = scratch.stack;
+    auto& comps = scratch.comps;  // one object's components at a time
+    stack.assign(1, &root);
     while (!stack.empty()) {
         GameObject* g = stack.back();
         stack.pop_back();
         objects.emplace_back(g);
         for (auto it = g->children_.rbegin(); it != g->children_.rend(); ++it) stack.push_back(it->get());
     }
-    std::vector<Ref<Component>> comps;  // one object's components at a time; its storage is reused
     for (auto& ref : objects) {
         GameObject* g = ref.Get();
         if (!g) continue;

@@ -147,6 +147,16 @@ private:
     };
     HookList hookLists_[3];
     std::vector<Ref<Component>> pendingStarts_;
+    std::vector<Ref<Component>> startingNow_;  // the starts of this frame; keeps its storage
+    // What one refresh of liveness works through, kept from call to call; one a nesting level, as a
+    // hook it calls may activate or deactivate objects again.
+    struct LivenessScratch {
+        std::vector<Ref<GameObject>> objects;
+        std::vector<GameObject*> stack;
+        std::vector<Ref<Component>> comps;
+    };
+    std::vector<std::unique_ptr<LivenessScratch>> livenessScratch_;
+    std::size_t livenessDepth_ = 0;
     std::vector<Ref<Object>> pendingDestroys_;
     std::vector<std::pair<FramePhase, std::function<void()>>> hooks_;
     std::vector<void*> globalSlots_;                                  // by type number; null: not made

@@ -9,14 +9,10 @@ struct LifeToken {
     bool alive = true;
 };
 
-// A new token. Every object and component has one, made and freed with it (they outlive it only
-// by their handles): their blocks are kept for reuse on the thread that frees them (Object.cpp).
-std::shared_ptr<LifeToken> MakeLifeToken();
-
 // Base of everything a Ref can point at: game objects and components.
 class Object {
 public:
-    Object() : life_(MakeLifeToken()) {}
+    Object() : life_(std::make_shared<LifeToken>()) {}
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object() { life_->alive = false; }
