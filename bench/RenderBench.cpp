@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "bench/BootTitle.h"
 #include "engine/Engine.h"
 #include "engine/object/GameObject.h"
 #include "engine/reflect/ClassBuilder.h"  // defines the type ids of the components made here
@@ -14,7 +15,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "shell/common/GameAutomation.h"
 #include "tests/TempFolder.h"
 
 namespace {
@@ -33,13 +33,7 @@ void StartupToFirstTitleFrame(benchmark::State& state) {
         // The title's stores lock their data folder; that folder is a temporary one.
         TempFolder data;
         Engine engine{EngineOptions{.assetDir = TitleAssets(), .dataDir = data.Path(), .echoLog = false}};
-        auto& automation = GameAutomation();
-        if (automation.boot) {
-            automation.boot();
-        } else {
-            engine.scenes().LoadNow("Title");
-        }
-        engine.RunFrame();
+        bench::BootTitle(engine);
         render::OffscreenSurface screen(405, 720);
         screen.DrawScenes();
         benchmark::DoNotOptimize(screen.Surface());

@@ -3,10 +3,10 @@
 // Prints "first_title_frame_ms X". Its data folder is a temporary one, removed at the end.
 #include <cstdio>
 
+#include "bench/BootTitle.h"
 #include "bench/ProcessStart.h"
 #include "engine/Engine.h"
 #include "engine/render/OffscreenSurface.h"
-#include "shell/common/GameAutomation.h"
 #include "tests/TempFolder.h"
 
 int main(int, char** argv) {
@@ -17,13 +17,7 @@ int main(int, char** argv) {
         engine::EngineOptions options = TempFolder::Options(data.Path());
         options.assetDir = VERU_ASSET_DIR;
         engine::Engine engine(options);
-        auto& automation = GameAutomation();
-        if (automation.boot) {
-            automation.boot();
-        } else {
-            engine.scenes().LoadNow("Title");
-        }
-        engine.RunFrame();
+        bench::BootTitle(engine);
         engine::render::OffscreenSurface screen(720, 1280);
         if (!screen.Ok()) {
             std::fprintf(stderr, "veru-bench-startup: %s\n", screen.Error().c_str());
