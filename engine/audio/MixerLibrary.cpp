@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/core/DynamicSymbol.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -12,12 +13,6 @@ namespace {
 
 constexpr const char* LibraryName = "libSDL2_mixer-2.0.so.0";
 
-template <typename Call>
-bool Find(void* library, const char* name, Call& call) {
-    call = reinterpret_cast<Call>(dlsym(library, name));
-    return call != nullptr;
-}
-
 const MixerCalls* Open() {
     static MixerCalls m;
     void* lib = dlopen(LibraryName, RTLD_NOW | RTLD_LOCAL);
@@ -25,12 +20,12 @@ const MixerCalls* Open() {
         Log::Error(std::string("Cannot open ") + LibraryName + " (" + dlerror() + "); playing silently");
         return nullptr;
     }
-    bool ok = Find(lib, "Mix_Init", m.Init) && Find(lib, "Mix_Quit", m.Quit) &&
-              Find(lib, "Mix_OpenAudio", m.OpenAudio) && Find(lib, "Mix_CloseAudio", m.CloseAudio) &&
-              Find(lib, "Mix_AllocateChannels", m.AllocateChannels) && Find(lib, "Mix_LoadWAV", m.LoadWAV) &&
-              Find(lib, "Mix_FreeChunk", m.FreeChunk) && Find(lib, "Mix_PlayChannel", m.PlayChannel) &&
-              Find(lib, "Mix_HaltChannel", m.HaltChannel) && Find(lib, "Mix_Pause", m.Pause) &&
-              Find(lib, "Mix_Resume", m.Resume) && Find(lib, "Mix_Volume", m.Volume);
+    bool ok = FindSymbol(lib, "Mix_Init", m.Init) && FindSymbol(lib, "Mix_Quit", m.Quit) &&
+              FindSymbol(lib, "Mix_OpenAudio", m.OpenAudio) && FindSymbol(lib, "Mix_CloseAudio", m.CloseAudio) &&
+              FindSymbol(lib, "Mix_AllocateChannels", m.AllocateChannels) && FindSymbol(lib, "Mix_LoadWAV", m.LoadWAV) &&
+              FindSymbol(lib, "Mix_FreeChunk", m.FreeChunk) && FindSymbol(lib, "Mix_PlayChannel", m.PlayChannel) &&
+              FindSymbol(lib, "Mix_HaltChannel", m.HaltChannel) && FindSymbol(lib, "Mix_Pause", m.Pause) &&
+              FindSymbol(lib, "Mix_Resume", m.Resume) && FindSymbol(lib, "Mix_Volume", m.Volume);
     if (!ok) {
         Log::Error(std::string("Cannot use ") + LibraryName + " (" + dlerror() + "); playing silently");
         dlclose(lib);

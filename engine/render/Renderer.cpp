@@ -405,6 +405,9 @@ bool Renderer::PixelNinePieces(const BoxCache::Box& box, const Affine2D& toPixel
         copy(far, e, right, y, e, run);
     }
     Fill(target_, {left + e, top + e, width - 2 * e, height - 2 * e}, c);
+    // The texture is shared: whoever draws it next starts from no tint.
+    SDL_SetTextureColorMod(box.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(box.texture, 255);
     return true;
 }
 

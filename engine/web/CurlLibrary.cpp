@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/core/DynamicSymbol.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -11,12 +12,6 @@ namespace engine {
 namespace {
 
 constexpr const char* LibraryName = "libcurl.so.4";
-
-template <typename Call>
-bool Find(void* library, const char* name, Call& call) {
-    call = reinterpret_cast<Call>(dlsym(library, name));
-    return call != nullptr;
-}
 
 const CurlCalls* Open() {
     static CurlCalls c;
@@ -26,20 +21,20 @@ const CurlCalls* Open() {
                    "); no request reaches the network in this run");
         return nullptr;
     }
-    bool ok = Find(lib, "curl_global_init", c.global_init) && Find(lib, "curl_free", c.free) &&
-              Find(lib, "curl_easy_init", c.easy_init) && Find(lib, "curl_easy_cleanup", c.easy_cleanup) &&
-              Find(lib, "curl_easy_setopt", c.easy_setopt) && Find(lib, "curl_easy_getinfo", c.easy_getinfo) &&
-              Find(lib, "curl_easy_strerror", c.easy_strerror) &&
-              Find(lib, "curl_slist_append", c.slist_append) &&
-              Find(lib, "curl_slist_free_all", c.slist_free_all) && Find(lib, "curl_multi_init", c.multi_init) &&
-              Find(lib, "curl_multi_cleanup", c.multi_cleanup) &&
-              Find(lib, "curl_multi_add_handle", c.multi_add_handle) &&
-              Find(lib, "curl_multi_remove_handle", c.multi_remove_handle) &&
-              Find(lib, "curl_multi_perform", c.multi_perform) && Find(lib, "curl_multi_poll", c.multi_poll) &&
-              Find(lib, "curl_multi_wakeup", c.multi_wakeup) &&
-              Find(lib, "curl_multi_info_read", c.multi_info_read) && Find(lib, "curl_url", c.url) &&
-              Find(lib, "curl_url_cleanup", c.url_cleanup) && Find(lib, "curl_url_get", c.url_get) &&
-              Find(lib, "curl_url_set", c.url_set);
+    bool ok = FindSymbol(lib, "curl_global_init", c.global_init) && FindSymbol(lib, "curl_free", c.free) &&
+              FindSymbol(lib, "curl_easy_init", c.easy_init) && FindSymbol(lib, "curl_easy_cleanup", c.easy_cleanup) &&
+              FindSymbol(lib, "curl_easy_setopt", c.easy_setopt) && FindSymbol(lib, "curl_easy_getinfo", c.easy_getinfo) &&
+              FindSymbol(lib, "curl_easy_strerror", c.easy_strerror) &&
+              FindSymbol(lib, "curl_slist_append", c.slist_append) &&
+              FindSymbol(lib, "curl_slist_free_all", c.slist_free_all) && FindSymbol(lib, "curl_multi_init", c.multi_init) &&
+              FindSymbol(lib, "curl_multi_cleanup", c.multi_cleanup) &&
+              FindSymbol(lib, "curl_multi_add_handle", c.multi_add_handle) &&
+              FindSymbol(lib, "curl_multi_remove_handle", c.multi_remove_handle) &&
+              FindSymbol(lib, "curl_multi_perform", c.multi_perform) && FindSymbol(lib, "curl_multi_poll", c.multi_poll) &&
+              FindSymbol(lib, "curl_multi_wakeup", c.multi_wakeup) &&
+              FindSymbol(lib, "curl_multi_info_read", c.multi_info_read) && FindSymbol(lib, "curl_url", c.url) &&
+              FindSymbol(lib, "curl_url_cleanup", c.url_cleanup) && FindSymbol(lib, "curl_url_get", c.url_get) &&
+              FindSymbol(lib, "curl_url_set", c.url_set);
     if (!ok) {
         Log::Error(std::string("http: cannot use ") + LibraryName + " (" + dlerror() +
                    "); no request reaches the network in this run");

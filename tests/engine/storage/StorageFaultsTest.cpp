@@ -54,6 +54,12 @@ struct StorageFaultsTest : ::testing::Test {
     FileCalls& Calls() { return engine->Global<FileCalls>(); }
     std::vector<std::string> Notices() { return engine->Global<DataFolder>().TakeNotices(); }
     std::string Read(const std::string& name) { return TempFolder::ReadFile(dir / name); }
+    // Takes the folder's lock as another running copy of the game would; its descriptor goes to `fd`.
+    void LockAsAnotherGame(int& fd) {
+        fd = ::open((dir / DataFolder::LockFileName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    }
     bool LoggedError(const std::string& part) {
         for (const auto& d : TraceDetails(*engine, "log"))
             if (d.rfind("error ", 0) == 0 && d.find(part) != std::string::npos) return true;
@@ -205,9 +211,8 @@ TEST_F(StorageFaultsTest, ADanglingLinkDoesNotReplaceTheKeptCopy) {
 // A second copy of the game on the same folder reads it but writes nothing, and says why.
 TEST_F(StorageFaultsTest, ASecondGameOnTheFolderWritesNothing) {
     dir.Write("prefs.json", GoodPrefs);
-    int other = ::open((dir / DataFolder::LockFileName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    ASSERT_GE(other, 0);
-    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    int other = -1;
+    ASSERT_NO_FATAL_FAILURE(LockAsAnotherGame(other));
     Open();
     EXPECT_EQ(Prefs().GetInt("PlayerCoinValue"), 42);
     Prefs().SetInt("PlayerCoinValue", 1);
@@ -226,9 +231,8 @@ TEST_F(StorageFaultsTest, ASecondGameOnTheFolderWritesNothing) {
 // Nor does it call saved a value the file already holds: the folder is not this run's to vouch for.
 TEST_F(StorageFaultsTest, ASecondGameSavingWhatTheFileHoldsIsRefusedToo) {
     dir.Write("save.json", GoodSave);
-    int other = ::open((dir / DataFolder::LockFileName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    ASSERT_GE(other, 0);
-    ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+    int other = -1;
+    ASSERT_NO_FATAL_FAILURE(LockAsAnotherGame(other));
     Open();
     EXPECT_FALSE(Save().Save("CheckOpening", true));
     ::close(other);
