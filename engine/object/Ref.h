@@ -26,6 +26,9 @@ public:
     T* operator->() const { return Get(); }
     T& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
+    // Where the target and its life token lie, unchecked: only ever prefetched, never read through.
+    const void* UncheckedAddress() const { return ptr_; }
+    const void* LifeAddress() const { return life_.get(); }
     void Reset() {
         ptr_ = nullptr;
         life_.reset();

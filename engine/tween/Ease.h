@@ -6,7 +6,7 @@ namespace engine {
 
 // Easing curves: the classic Penner set. Each maps t in [0, 1] to progress, 0 at 0 and 1 at 1
 // (Back and Elastic overshoot in between).
-enum class Ease {
+enum class Ease : unsigned char {
     Linear,
     InSine,
     OutSine,

@@ -156,7 +156,7 @@ Tween HashTween::MoveTo(GameObject* target, const HashArgs& args) {
     }
     Parsed p = Parse("MoveTo", target, args);
     Tween tween = p.isLocal ? Tween::LocalMove(target, p.to, p.time) : Tween::Move(target, p.to, p.time);
-    tween.Core()->mask = p.mask;
+    tween.Core()->mask = static_cast<unsigned char>(p.mask);
     tween.SetDelay(p.delay).SetEase(p.ease);
     AddCompletion(tween, target, p);
     AddReplacement(tween, target, kMoveGroup);
@@ -172,7 +172,7 @@ Tween HashTween::RotateTo(GameObject* target, const HashArgs& args) {
     Tween tween = Tween::LocalRotate(target, p.to.z, p.time);
     auto& core = *tween.Core();
     // Drawing turns about z only; x and y are kept as values, the short way round each.
-    core.mask = p.mask;
+    core.mask = static_cast<unsigned char>(p.mask);
     core.to = {p.to.x, p.to.y, p.to.z, 0};
     bool isLocal = p.isLocal;
     Ref<GameObject> ref = target;

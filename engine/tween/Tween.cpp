@@ -33,17 +33,18 @@ std::shared_ptr<TweenCore> NewValue(GameObject* object, Object* target, float du
     return core;
 }
 
-void SetWritten(TweenCore& core, Object* object, const void* fields) {
+void SetWritten(TweenCore& core, Object* object, const void* fields, TweenWriter write) {
     core.written = object;
-    core.writeHints[0] = object->Life().get();
-    core.writeHints[1] = fields;
+    auto offset = reinterpret_cast<const char*>(fields) - reinterpret_cast<const char*>(object);
+    core.writtenOffset = offset >= 0 && offset <= 0xFFFF ? static_cast<std::uint16_t>(offset) : 0;
+    core.write = write;
 }
 
 TweenValue Of(Vector3 v) {
     return {v.x, v.y, v.z, 0};
 }
 
-void Into(Vector3& dst, const TweenValue& v, unsigned mask) {
+void Into(Vector3& dst, const TweenValue& v, unsigned char mask) {
     if (mask & kX) dst.x = v[0];
     if (mask & kY) dst.y = v[1];
     if (mask & kZ) dst.z = v[2];
@@ -59,10 +60,9 @@ Tween LocalPosition(GameObject* target, TweenValue to, unsigned mask, float dura
     core->mask = mask;
     core->to = to;
     core->read = [ref] { return ref ? Of(ref->transform.localPosition) : TweenValue{}; };
-    SetWritten(*core, target, &target->transform);
-    core->write = [c = core.get()](const TweenValue& v, unsigned m) {
-        if (auto* g = static_cast<GameObject*>(c->written.Get())) Into(g->transform.localPosition, v, m);
-    };
+    SetWritten(*core, target, &target->transform, [](TweenCore& c, const TweenValue& v) {
+        if (auto* g = static_cast<GameObject*>(c.written.Get())) Into(g->transform.localPosition, v, c.mask);
+    });
     return Tween(core);
 }
 
@@ -90,14 +90,13 @@ Tween Tween::Move(GameObject* target, Vector3 worldTo, float duration) {
     core->mask = kXYZ;
     core->to = Of(worldTo);
     core->read = [ref] { return ref ? Of(ref->WorldPosition()) : TweenValue{}; };
-    SetWritten(*core, target, &target->transform);
-    core->write = [c = core.get()](const TweenValue& v, unsigned m) {
-        auto* g = static_cast<GameObject*>(c->written.Get());
+    SetWritten(*core, target, &target->transform, [](TweenCore& c, const TweenValue& v) {
+        auto* g = static_cast<GameObject*>(c.written.Get());
         if (!g) return;
         Vector3 w = g->WorldPosition();
-        Into(w, v, m);
+        Into(w, v, c.mask);
         g->SetWorldPosition(w);
-    };
+    });
     return Tween(core);
 }
 
@@ -111,10 +110,9 @@ Tween Tween::Scale(GameObject* target, Vector3 to, float duration) {
     core->mask = kXYZ;
     core->to = Of(to);
     core->read = [ref] { return ref ? Of(ref->transform.localScale) : TweenValue{}; };
-    SetWritten(*core, target, &target->transform);
-    core->write = [c = core.get()](const TweenValue& v, unsigned m) {
-        if (auto* g = static_cast<GameObject*>(c->written.Get())) Into(g->transform.localScale, v, m);
-    };
+    SetWritten(*core, target, &target->transform, [](TweenCore& c, const TweenValue& v) {
+        if (auto* g = static_cast<GameObject*>(c.written.Get())) Into(g->transform.localScale, v, c.mask);
+    });
     return Tween(core);
 }
 
@@ -132,10 +130,9 @@ Tween Tween::LocalRotate(GameObject* target, float zDegrees, float duration) {
     core->mask = kZ;
     core->to = {0, 0, zDegrees, 0};
     core->read = [ref] { return ref ? Of(ref->transform.localEulerAngles) : TweenValue{}; };
-    SetWritten(*core, target, &target->transform);
-    core->write = [c = core.get()](const TweenValue& v, unsigned m) {
-        if (auto* g = static_cast<GameObject*>(c->written.Get())) Into(g->transform.localEulerAngles, v, m);
-    };
+    SetWritten(*core, target, &target->transform, [](TweenCore& c, const TweenValue& v) {
+        if (auto* g = static_cast<GameObject*>(c.written.Get())) Into(g->transform.localEulerAngles, v, c.mask);
+    });
     core->prepare = [](TweenCore& c) {
         float turn = std::remainder(c.to[2] - c.from[2], 360.0f);
         c.to[2] = c.from[2] + turn;
@@ -153,10 +150,9 @@ Tween Tween::Fade(Graphic* target, float alpha, float duration) {
     core->mask = 1;
     core->to = {alpha, 0, 0, 0};
     core->read = [ref] { return ref ? TweenValue{ref->color.a, 0, 0, 0} : TweenValue{}; };
-    SetWritten(*core, target, &target->color);
-    core->write = [c = core.get()](const TweenValue& v, unsigned) {
-        if (auto* g = static_cast<Graphic*>(c->written.Get())) g->color.a = v[0];
-    };
+    SetWritten(*core, target, &target->color, [](TweenCore& c, const TweenValue& v) {
+        if (auto* g = static_cast<Graphic*>(c.written.Get())) g->color.a = v[0];
+    });
     return Tween(core);
 }
 
@@ -166,8 +162,9 @@ Tween Tween::To(std::function<float()> getter, std::function<void(float)> setter
     core->mask = 1;
     core->to = {end, 0, 0, 0};
     core->read = [getter = std::move(getter)] { return TweenValue{getter ? getter() : 0.0f, 0, 0, 0}; };
-    core->write = [setter = std::move(setter)](const TweenValue& v, unsigned) {
-        if (setter) setter(v[0]);
+    core->setter = std::move(setter);
+    core->write = [](TweenCore& c, const TweenValue& v) {
+        if (c.setter) c.setter(v[0]);
     };
     return Tween(core);
 }
@@ -219,7 +216,9 @@ Tween& Tween::OnStart(std::function<void()> fn) {
 }
 
 Tween& Tween::OnUpdate(std::function<void()> fn) {
-    if (core_) core_->onUpdate = std::move(fn);
+    if (!core_) return *this;
+    core_->onUpdate = std::move(fn);
+    core_->hasOnUpdate = static_cast<bool>(core_->onUpdate);
     return *this;
 }
 

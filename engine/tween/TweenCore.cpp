@@ -118,7 +118,7 @@ void TweenCore::AdvanceInner(double p) {
         Apply(duration > 0 ? lp.u / duration : 1.0);
     }
     if (!Alive()) return;
-    if (onUpdate) {
+    if (hasOnUpdate && onUpdate) {
         onUpdate();
         if (!Alive()) return;
     }
@@ -145,7 +145,7 @@ void TweenCore::Apply(double fraction) {
             v[i] = from[i] + (to[i] - from[i]) * e;
         }
     }
-    write(v, mask);
+    write(*this, v);
 }
 
 void TweenCore::SequenceTo(double pos) {
@@ -257,6 +257,7 @@ void TweenCore::Release() {
     callback = nullptr;
     read = nullptr;
     write = nullptr;
+    setter = nullptr;
     prepare = nullptr;
     auto held = std::move(items);
     items.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -11,11 +12,15 @@
 
 namespace engine {
 
-enum class LoopType { Restart, Yoyo, Incremental };
-enum class TweenKind { Value, Sequence, Callback };
+enum class LoopType : unsigned char { Restart, Yoyo, Incremental };
+enum class TweenKind : unsigned char { Value, Sequence, Callback };
 
 // Up to four channels of a tweened value (x, y, z of a vector; one float).
 using TweenValue = std::array<float, 4>;
+
+class TweenCore;
+// Writes the channels of a value tween in its `mask` to what it acts on.
+using TweenWriter = void (*)(TweenCore& tween, const TweenValue& value);
 
 // One node of a tween timeline: a value tween, a sequence of nodes, or a callback in a sequence.
 // A node moves along positions in seconds from its start, delay and loops included; TweenManager
@@ -26,33 +31,35 @@ class TweenCore {
     bool completeRequested_ = false;
 
 public:
-    // What a frame's step of a value tween reads comes first, so that it sits in few cache lines.
-    TweenKind kind = TweenKind::Value;
+    // What a frame's step of a value tween reads comes first, up to `written`: 128 bytes, so that a
+    // frame walking thousands of tweens fetches two or three cache lines of each.
     bool started = false;
     bool complete = false;
     bool killed = false;
     bool nested = false;  // an item of a sequence, no longer a root
     bool hasTarget = false;
+    bool hasOnUpdate = false;  // set with onUpdate (Tween::OnUpdate), so a step need not look at it
+    TweenKind kind = TweenKind::Value;
     LoopType loopType = LoopType::Restart;
     Ease ease = Ease::Linear;
+    // Value tweens: the channels in `mask` go from the value read at the start to `to`.
+    unsigned char mask = 0;
+    // Where in `written` a write lands, for the manager to prefetch.
+    std::uint16_t writtenOffset = 0;
     int loop = 0;
     int loops = 1;  // -1: forever
     float delay = 0;
     float duration = 0;    // one loop; a sequence's is the length of its timeline
     double startTime = 0;  // roots: the clock time of position 0
-    // Value tweens: the channels in `mask` go from the value read at the start to `to`.
-    unsigned mask = 0;
+    TweenWriter write = nullptr;
     TweenValue from{}, to{};
     // Tweens that act on an object end quietly once it is destroyed.
     Ref<Object> target;
-    // What `write` writes to, apart from `target` (which SetTarget may change later): holding it
-    // here keeps the writer small enough to sit inside the tween.
+    // What `write` writes to, apart from `target` (which SetTarget may change later).
     Ref<Object> written;
-    // Where a write lands (the life token of `written`, the written fields), for the manager to ask
-    // for ahead of time; only ever prefetched, never read through.
-    const void* writeHints[2] = {nullptr, nullptr};
-    std::function<void(const TweenValue&, unsigned mask)> write;
+
     std::function<void()> onUpdate, onStart, onComplete;
+    std::function<void(float)> setter;  // what the writer of Tween::To calls
 
     Ref<GameObject> targetObject;  // the object itself, or the one that carries the target component
     int group = 0;                 // kind of a hashtable tween (move, rotate): the newer replaces the older

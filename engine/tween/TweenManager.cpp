@@ -37,13 +37,14 @@ void TweenManager::Update() {
             const char* ahead = reinterpret_cast<const char*>(roots_[i + PrefetchAhead].get());
             __builtin_prefetch(ahead);
             __builtin_prefetch(ahead + 64);
-            __builtin_prefetch(ahead + 128);
+            __builtin_prefetch(ahead + 127);
         }
         // Half as far ahead, that tween's lines have come: ask for what its write touches.
         if (i + PrefetchAhead / 2 < n) {
-            const TweenCore* near = roots_[i + PrefetchAhead / 2].get();
-            __builtin_prefetch(near->writeHints[0]);
-            __builtin_prefetch(near->writeHints[1]);
+            const Ref<Object>& written = roots_[i + PrefetchAhead / 2]->written;
+            __builtin_prefetch(written.LifeAddress());
+            __builtin_prefetch(static_cast<const char*>(written.UncheckedAddress()) +
+                               roots_[i + PrefetchAhead / 2]->writtenOffset);
         }
         TweenCore* t = roots_[i].get();
         if (t->nested || !t->Alive()) {
