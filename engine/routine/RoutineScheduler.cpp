@@ -32,7 +32,7 @@ std::shared_ptr<RoutineState> RoutineScheduler::Entry::Current() const {
 }
 
 RoutineScheduler::Entry RoutineScheduler::EntryOf(const std::shared_ptr<RoutineState>& s) {
-    return Entry{s, s->id, s->waitSeq, s->deadline, false};
+    return Entry{s, s->id, s->waitSeq, s->deadline, false, s.get(), s->handle.address()};
 }
 
 RoutineScheduler::~RoutineScheduler() {
@@ -251,7 +251,11 @@ void RoutineScheduler::RunFramePass(double now, long long frame) {
     passNow_ = now;
     passLimit_ = nextId_;
     Entry e;
-    while (NextInPass(e)) {
+    while (true) {
+        // A crowd woken together lies all over memory: ask for the states and frames a few ahead.
+        if (passNext_ + 8 < pass_.size()) __builtin_prefetch(pass_[passNext_ + 8].stateAt);
+        if (passNext_ + 4 < pass_.size()) __builtin_prefetch(pass_[passNext_ + 4].frameAt);
+        if (!NextInPass(e)) break;
         std::shared_ptr<RoutineState> s = e.Current();
         if (!s) continue;
         if (s->running) {

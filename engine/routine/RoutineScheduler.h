@@ -41,6 +41,10 @@ private:
         unsigned seq = 0;
         double deadline = 0;
         bool keep = false;  // a poll entry taken from the list at the start of a pass goes back if not woken
+        // Where the routine's state and frame lie, for the pass to ask for them ahead: only ever
+        // prefetched, never read through (they may have gone).
+        const void* stateAt = nullptr;
+        const void* frameAt = nullptr;
         std::shared_ptr<RoutineState> Current() const;
     };
     struct LaterDeadline {
