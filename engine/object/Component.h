@@ -13,6 +13,10 @@ class GameObject;
 struct Transform;
 struct TypeInfo;
 
+// What a component is to the walks over every component of every object (drawing order,
+// raycasts), so that they need no dynamic_cast for each.
+enum class UiRole : unsigned char { None, Graphic, Canvas, CanvasGroup };
+
 // A behaviour on a game object. Lifecycle, in the usual engine order: Awake (when its object is
 // first active in the hierarchy), OnEnable, Start (before its first frame), FixedUpdate, Update,
 // LateUpdate, OnDisable (explicit deactivation only), OnDestroy.
@@ -26,6 +30,7 @@ public:
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
     virtual const TypeInfo& GetType() const;
+    virtual UiRole GetUiRole() const { return UiRole::None; }
 
     // Starts a routine owned by this component: it runs at once up to its first wait and
     // stops when this component's object is deactivated or destroyed.

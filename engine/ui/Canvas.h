@@ -18,6 +18,7 @@ class GameObject;
 class Canvas : public Component {
     ENGINE_COMPONENT(Canvas)
 public:
+    UiRole GetUiRole() const final { return UiRole::Canvas; }
     Vector2 referenceResolution{720, 1280};
     int sortingOrder = 0;
 

@@ -13,6 +13,7 @@ class GameObject;
 class CanvasGroup : public Component {
     ENGINE_COMPONENT(CanvasGroup)
 public:
+    UiRole GetUiRole() const final { return UiRole::CanvasGroup; }
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

@@ -10,6 +10,7 @@ namespace engine {
 class Graphic : public Component {
     ENGINE_COMPONENT(Graphic)
 public:
+    UiRole GetUiRole() const final { return UiRole::Graphic; }
     Color color;
     // Whether a pointer over this graphic can hit it.
     bool raycastTarget = true;

@@ -21,17 +21,23 @@ struct Entry {
 
 void Collect(GameObject& g, int sortingOrder, bool forRaycast, std::vector<Entry>& out) {
     if (!g.activeSelf()) return;
-    if (auto* canvas = g.GetComponent<Canvas>()) {
-        if (!canvas->enabled()) return;
-        sortingOrder = canvas->sortingOrder;
+    // The first canvas not being destroyed sets the order; a disabled one hides the subtree, as
+    // does any enabled group that blocks no raycasts, for a raycast.
+    for (auto& c : g.components()) {
+        if (c->GetUiRole() != UiRole::Canvas || c->DestroyPending()) continue;
+        if (!c->enabled()) return;
+        sortingOrder = static_cast<Canvas&>(*c).sortingOrder;
+        break;
     }
     if (forRaycast)
-        for (auto* group : g.GetComponents<CanvasGroup>())
-            if (group->enabled() && !group->blocksRaycasts) return;
-    for (auto* graphic : g.GetComponents<Graphic>()) {
-        if (!graphic->enabled()) continue;
-        if (forRaycast && !graphic->raycastTarget) continue;
-        out.push_back({sortingOrder, graphic});
+        for (auto& c : g.components())
+            if (c->GetUiRole() == UiRole::CanvasGroup && c->enabled() && !static_cast<CanvasGroup&>(*c).blocksRaycasts)
+                return;
+    for (auto& c : g.components()) {
+        if (c->GetUiRole() != UiRole::Graphic || !c->enabled()) continue;
+        auto& graphic = static_cast<Graphic&>(*c);
+        if (forRaycast && !graphic.raycastTarget) continue;
+        out.push_back({sortingOrder, &graphic});
     }
     for (auto& child : g.children()) Collect(*child, sortingOrder, forRaycast, out);
 }
