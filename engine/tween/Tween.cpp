@@ -131,7 +131,8 @@ Tween Tween::LocalRotate(GameObject* target, float zDegrees, float duration) {
     core->to = {0, 0, zDegrees, 0};
     core->read = [ref] { return ref ? Of(ref->transform.localEulerAngles) : TweenValue{}; };
     SetWritten(*core, target, &target->transform, [](TweenCore& c, const TweenValue& v) {
-        if (auto* g = static_cast<GameObject*>(c.written.Get())) Into(g->transform.localEulerAngles, v, c.mask);
+        if (auto* g = static_cast<GameObject*>(c.written.Get()))
+            Into(g->transform.localEulerAngles, v, c.mask);
     });
     core->prepare = [](TweenCore& c) {
         float turn = std::remainder(c.to[2] - c.from[2], 360.0f);

@@ -41,10 +41,10 @@ void TweenManager::Update() {
         }
         // Half as far ahead, that tween's lines have come: ask for what its write touches.
         if (i + PrefetchAhead / 2 < n) {
-            const Ref<Object>& written = roots_[i + PrefetchAhead / 2]->written;
-            __builtin_prefetch(written.LifeAddress());
-            __builtin_prefetch(static_cast<const char*>(written.UncheckedAddress()) +
-                               roots_[i + PrefetchAhead / 2]->writtenOffset);
+            const TweenCore& near = *roots_[i + PrefetchAhead / 2];
+            __builtin_prefetch(near.written.LifeAddress());
+            __builtin_prefetch(static_cast<const char*>(near.written.UncheckedAddress()) +
+                               near.writtenOffset);
         }
         TweenCore* t = roots_[i].get();
         if (t->nested || !t->Alive()) {

@@ -31,7 +31,8 @@ void Collect(GameObject& g, int sortingOrder, bool forRaycast, std::vector<Entry
     }
     if (forRaycast)
         for (auto& c : g.components())
-            if (c->GetUiRole() == UiRole::CanvasGroup && c->enabled() && !static_cast<CanvasGroup&>(*c).blocksRaycasts)
+            if (c->GetUiRole() == UiRole::CanvasGroup && c->enabled() &&
+                !static_cast<CanvasGroup&>(*c).blocksRaycasts)
                 return;
     for (auto& c : g.components()) {
         if (c->GetUiRole() != UiRole::Graphic || !c->enabled()) continue;
